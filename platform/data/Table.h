@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/runtime/Variant.h"
+
+/// The numbers travel in frames: add new types at the end. Date is for parameters only.
+enum class DataType : quint8 {
+    Unknown,
+    SmallInt,
+    Integer,
+    Float,
+    Currency,
+    Text,
+    FixedText,
+    Memo,
+    Boolean,
+    Date,
+    DateTime,
+    Blob
+};
+
+struct FieldType {
+    DataType Kind = DataType::Unknown;
+    /// The most characters that a text holds; 0 sets no limit.
+    int Size = 0;
+
+    friend bool operator==(FieldType, FieldType) = default;
+};
+
+struct Column {
+    QString Name;
+    FieldType Type;
+    bool Required = false;
+};
+
+/// Rows outside a dataset: the result of a query, or the content of a data packet. Copies share the rows.
+struct Table {
+    QList<Column> Columns;
+    /// One value per column, Null for none.
+    QList<VariantArray> Rows;
+
+    /// Names match in any letter case; -1 when there is no such column.
+    qsizetype IndexOf(QStringView name) const;
+};

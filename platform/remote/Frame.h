@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/data/Statement.h"
+
+class QLocalSocket;
+
+// A frame is a 32-bit big-endian length and that many bytes, which hold one Variant.
+//
+//   request  [method, argument...]
+//   reply    [true, value]  or  [false, message]
+//
+//   method                      arguments                                  value
+//   Generic                     request                                    [result, reply]
+//   ProgramLogin                login array                                [result, [session, user type],
+//   error] Procesar, EjecutarSQL, DiviPol                     input [result, output, error] Set_Appserver
+//   protocol, server parameter                 Empty BuscarFechaServidor date-time BuscarPathProgramaArreglo
+//   names, session text, user type, user code  reply GetRecords                  provider, SQL, parameters
+//   table
+
+inline constexpr qsizetype MaxFrameSize = qsizetype(1) << 29;
+
+/// With its length in front. Raises when it would be too large.
+QByteArray EncodeFrame(const Variant& value);
+/// Takes the bytes behind the length. Raises when they are garbled, cut short or nested too deep.
+Variant DecodeFrame(const QByteArray& payload);
+
+/// These two block, and raise when the peer is gone, sends a bad frame or stays silent for the timeout
+/// (in milliseconds; -1 waits for ever).
+void WriteFrame(QLocalSocket& socket, const Variant& value, int timeout = -1);
+Variant ReadFrame(QLocalSocket& socket, int timeout = -1);
+
+/// The forms in which tables and parameters travel. The readers raise on any other shape.
+Variant TableToVariant(const Table& table);
+Table TableFromVariant(const Variant& value);
+Variant ParamsToVariant(const QList<Param>& params);
+QList<Param> ParamsFromVariant(const Variant& value);
