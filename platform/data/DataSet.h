@@ -159,10 +159,15 @@ private:
     QList<Field*> FieldsNamed(const QString& names) const;
     void RequireActive() const;
     void Reset(States state);
-    void MoveTo(int row, bool pastTheEnd);
+    /// Where a row that passes the filter lies in rows_.
+    qsizetype PlaceOf(int row) const;
+    /// Requires an open dataset, and posts a pending edit.
+    void Browse();
+    void MoveTo(int row);
     void CheckRecord() const;
     qsizetype Store();
-    void Arrange();
+    void Rearrange();
+    void Arrange(QList<VariantArray> rows);
     void RebuildView();
     void Notify(int changes, Field* field = nullptr);
     void EnableControls();

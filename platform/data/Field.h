@@ -60,13 +60,18 @@ public:
     /// The value as this field stores it: cut, padded, of its type. Empty is Null, and so is a blank text
     /// for a field that is no text. A value that doesn't fit raises a message that names the field.
     Variant Convert(const Variant& value) const;
-    /// The same for typed text: nothing typed is Null, and money may come with its symbol and grouping.
+    /// Convert would change nothing.
+    bool Holds(const Variant& value) const;
+    /// Converts typed text: nothing typed is Null, and money may come with its symbol and grouping.
     Variant Parse(const QString& text) const;
     /// A value of this field for showing: without padding, and money as money.
     QString DisplayText(const Variant& value) const;
     QString DisplayText() const { return DisplayText(Value()); }
 
 private:
+    std::optional<Variant> TryConvert(const Variant& value) const;
+    [[noreturn]] void Refuse(const Variant& value) const;
+
     DataSet& owner_;
     int index_;
     bool validating_ = true;

@@ -8,10 +8,12 @@
 /// The one exception of the system. Its message is Spanish and meant for the user.
 class Exception : public std::exception {
 public:
-    explicit Exception(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) {}
+    explicit Exception(QString message);
+    /// Not inline: an exception may outlive the library that threw it.
+    ~Exception() override;
 
     const QString& Message() const { return message_; }
-    const char* what() const noexcept override { return utf8_.constData(); }
+    const char* what() const noexcept override;
 
 private:
     QString message_;

@@ -8,6 +8,8 @@
 #include "platform/runtime/Variant.h"
 #include "platform/ui/Prompts.h"
 
+#include <QPointer>
+
 #include <gmock/gmock.h>
 
 #include <atomic>
@@ -82,6 +84,6 @@ private:
 
     const DateTime start_;
     std::atomic<qint64> elapsed_ = 0;
-    QList<Ticker*> tickers_;
+    QList<QPointer<Ticker>> tickers_;
     Clock& former_;
 };

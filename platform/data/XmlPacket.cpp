@@ -1,0 +1,303 @@
+#include "platform/data/XmlPacket.h"
+
+#include "platform/runtime/Exception.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+
+#include <QLocale>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+struct PacketType {
+    DataType Kind;
+    QStringView Name;
+    QStringView Subtype;
+};
+
+/// For each name, the entry without a subtype comes last: it also takes the subtypes that we don't know.
+constexpr PacketType PacketTypes[] = {
+    {DataType::SmallInt, u"i2", {}},
+    {DataType::Integer, u"i4", {}},
+    {DataType::Currency, u"r8", u"Money"},
+    {DataType::Float, u"r8", {}},
+    {DataType::FixedText, u"string", u"FixedChar"},
+    {DataType::Text, u"string", {}},
+    {DataType::Boolean, u"boolean", {}},
+    {DataType::DateTime, u"dateTime", {}},
+    {DataType::Memo, u"bin.hex", u"Text"},
+    {DataType::Blob, u"bin.hex", {}},
+};
+
+// Writing
+
+QString DateText(DateTime value)
+{
+    const QDate date = value.ToQDate();
+    const QTime time = value.ToQTime();
+    const QString day =
+        QString::number(date.year() * 10000 + date.month() * 100 + date.day()).rightJustified(8, u'0');
+    return time == QTime(0, 0) ? day : day + time.toString(u"'T'HH:mm:sszzz");
+}
+
+QString FloatText(double value)
+{
+    const bool whole = std::abs(value) < 1e15 && value == std::trunc(value);
+    return whole ? QString::number(qint64(value))
+                 : QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString ValueText(const Variant& value, DataType type)
+{
+    switch (type) {
+    case DataType::Float:
+    case DataType::Currency: return FloatText(value.AsFloat());
+    case DataType::Boolean: return value.AsBoolean() ? "TRUE" : "FALSE";
+    case DataType::DateTime: return DateText(value.AsDateTime());
+    case DataType::Blob: return QString::fromLatin1(value.AsBytes().toHex());
+    default: return value.AsString();
+    }
+}
+
+/// A column such as "max(fec_nove)" has a name that no attribute can have.
+QString AttributeName(const Column& column, qsizetype index)
+{
+    const auto allowed = [](QChar character) {
+        return character < u'\x7f' && (character.isLetterOrNumber() || character == u'_');
+    };
+    const QString& name = column.Name;
+    const bool usable = !name.isEmpty() && !name.front().isDigit() && std::ranges::all_of(name, allowed);
+    return usable ? name : "COLUMN_" + QString::number(index + 1);
+}
+
+void WriteField(QXmlStreamWriter& xml, const Column& column, const QString& attribute)
+{
+    const auto typeOf = [](DataType kind) { return std::ranges::find(PacketTypes, kind, &PacketType::Kind); };
+    const PacketType* type = typeOf(column.Type.Kind);
+    if (type == std::end(PacketTypes))
+        type = typeOf(DataType::Text);
+
+    xml.writeEmptyElement("FIELD");
+    if (attribute != column.Name)
+        xml.writeAttribute("fieldname", column.Name);
+    xml.writeAttribute("attrname", attribute);
+    xml.writeAttribute("fieldtype", type->Name.toString());
+    if (column.Required)
+        xml.writeAttribute("required", "true");
+    if (!type->Subtype.isEmpty())
+        xml.writeAttribute("SUBTYPE", type->Subtype.toString());
+    if (column.Type.Size > 0)
+        xml.writeAttribute("WIDTH", QString::number(column.Type.Size));
+}
+
+// Reading
+
+std::optional<DateTime> ReadDate(QStringView text)
+{
+    constexpr qsizetype DateLength = 8;
+    constexpr qsizetype SecondsEnd = 17;
+    if (text.size() < DateLength)
+        return {};
+    QString iso = text.toString();
+    if (text.size() > SecondsEnd)
+        iso.insert(SecondsEnd, u'.');
+    return TryFromIsoText(iso.insert(6, u'-').insert(4, u'-'));
+}
+
+std::optional<Variant> ReadValue(QStringView text, DataType type)
+{
+    bool valid = true;
+    Variant value;
+    switch (type) {
+    case DataType::SmallInt: value = qint16(text.toShort(&valid)); break;
+    case DataType::Integer: value = text.toInt(&valid); break;
+    case DataType::Float:
+    case DataType::Currency:
+        value = text.toDouble(&valid);
+        valid = valid && std::isfinite(value.AsFloat());
+        break;
+    case DataType::Boolean:
+        value = SameText(text, u"TRUE");
+        valid = value.AsBoolean() || SameText(text, u"FALSE");
+        break;
+    case DataType::DateTime: return ReadDate(text);
+    case DataType::Blob: return QByteArray::fromHex(text.toLatin1());
+    default: return text.toString();
+    }
+    return valid ? std::optional(value) : std::nullopt;
+}
+
+class PacketReader {
+public:
+    template <typename Source>
+    explicit PacketReader(const Source& packet) : xml_(packet)
+    {
+    }
+
+    Table Read()
+    {
+        while (!xml_.atEnd()) {
+            const QXmlStreamReader::TokenType token = xml_.readNext();
+            if (token == QXmlStreamReader::DTD)
+                Fail("contiene una DTD");
+            if (token == QXmlStreamReader::StartElement)
+                ReadRoot();
+        }
+        if (xml_.hasError())
+            Fail("el XML está dañado o incompleto");
+        if (!hasFields_)
+            Fail("no describe sus campos");
+        return std::move(table_);
+    }
+
+private:
+    [[noreturn]] void Fail(const QString& reason) const
+    {
+        throw Exception(
+            Format("El paquete de datos no es válido (línea %d): %s.", xml_.lineNumber(), reason));
+    }
+
+    /// Calls the reader on each child of that name, which it must read to its end, and skips the others.
+    void ForEach(QStringView name, const std::function<void()>& read)
+    {
+        while (xml_.readNextStartElement())
+            xml_.name() == name ? read() : xml_.skipCurrentElement();
+    }
+
+    void ReadRoot()
+    {
+        if (xml_.name() != u"DATAPACKET")
+            Fail("no es un DATAPACKET");
+        while (xml_.readNextStartElement()) {
+            if (xml_.name() == u"METADATA")
+                ForEach(u"FIELDS", [this] { ReadFields(); });
+            else if (xml_.name() == u"ROWDATA")
+                ForEach(u"ROW", [this] { ReadRow(); });
+            else
+                xml_.skipCurrentElement();
+        }
+    }
+
+    void ReadFields()
+    {
+        if (std::exchange(hasFields_, true))
+            Fail("describe sus campos dos veces");
+        ForEach(u"FIELD", [this] { ReadField(); });
+    }
+
+    void ReadField()
+    {
+        constexpr int WidestText = 32'767;
+        const QXmlStreamAttributes attributes = xml_.attributes();
+        const auto value = [&](const char* name) { return attributes.value(QLatin1String(name)); };
+
+        const QString attribute = value("attrname").toString();
+        const QString name = value("fieldname").isEmpty() ? attribute : value("fieldname").toString();
+        const auto* type = std::ranges::find_if(PacketTypes, [&](const PacketType& known) {
+            return SameText(known.Name, value("fieldtype")) &&
+                   (known.Subtype.isEmpty() || SameText(known.Subtype, value("SUBTYPE")));
+        });
+        const auto width = value("WIDTH").isEmpty() ? 0 : TryStrToInt(value("WIDTH")).value_or(-1);
+        if (attribute.isEmpty() || attributes_.contains(attribute, Qt::CaseInsensitive) ||
+            type == std::end(PacketTypes) || width < 0 || width > WidestText)
+            Fail("el campo " + QuotedStr(name) + " está mal descrito");
+
+        attributes_ << attribute;
+        table_.Columns << Column{
+            name, {type->Kind, type->Name == u"string" ? width : 0}, SameText(value("required"), u"true")};
+        xml_.skipCurrentElement();
+    }
+
+    void ReadRow()
+    {
+        if (!hasFields_)
+            Fail("no describe sus campos");
+        VariantArray row(attributes_.size(), Null);
+        qsizetype expected = 0;
+        for (const QXmlStreamAttribute& attribute : xml_.attributes()) {
+            const qsizetype index = ColumnOf(attribute.qualifiedName(), expected);
+            if (index < 0)
+                continue;
+            const Column& column = table_.Columns.at(index);
+            auto value = ReadValue(attribute.value(), column.Type.Kind);
+            if (!value && !attribute.value().isEmpty())
+                Fail("el valor del campo " + QuotedStr(column.Name) + " no es de su tipo");
+            if (value)
+                row[index] = std::move(*value);
+            expected = index + 1;
+        }
+        table_.Rows << std::move(row);
+        xml_.skipCurrentElement();
+    }
+
+    /// Attributes nearly always come in column order, so the search begins where the last one ended.
+    qsizetype ColumnOf(QStringView attribute, qsizetype expected) const
+    {
+        if (const qsizetype index = attributes_.indexOf(attribute, expected); index >= 0)
+            return index;
+        const auto found =
+            std::ranges::find_if(attributes_, [&](const QString& name) { return SameText(name, attribute); });
+        return found == attributes_.end() ? -1 : found - attributes_.begin();
+    }
+
+    QXmlStreamReader xml_;
+    Table table_;
+    QStringList attributes_;
+    bool hasFields_ = false;
+};
+
+} // namespace
+
+QString WritePacket(const Table& table)
+{
+    QString packet = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+                     "\n";
+    QXmlStreamWriter xml(&packet);
+    xml.writeStartElement("DATAPACKET");
+    xml.writeAttribute("Version", "2.0");
+
+    QStringList attributes;
+    xml.writeStartElement("METADATA");
+    xml.writeStartElement("FIELDS");
+    for (const Column& column : table.Columns) {
+        QString attribute = AttributeName(column, attributes.size());
+        if (attributes.contains(attribute, Qt::CaseInsensitive))
+            attribute = AttributeName({}, attributes.size());
+        attributes << attribute;
+        WriteField(xml, column, attribute);
+    }
+    xml.writeEndElement();
+    xml.writeEmptyElement("PARAMS");
+    xml.writeEndElement();
+
+    const QString rowElement = "ROW";
+    xml.writeStartElement("ROWDATA");
+    for (const VariantArray& row : table.Rows) {
+        xml.writeEmptyElement(rowElement);
+        for (qsizetype index = 0; index < row.size(); ++index) {
+            if (!row[index].HasValue())
+                continue;
+            xml.writeAttribute(attributes.at(index), ValueText(row[index], table.Columns[index].Type.Kind));
+            if (xml.hasError())
+                throw Exception(Format("El campo %s contiene un carácter de control que no se puede guardar.",
+                                       QuotedStr(table.Columns[index].Name)));
+        }
+    }
+    xml.writeEndDocument();
+    return packet;
+}
+
+Table ReadPacket(const QString& packet)
+{
+    return PacketReader(packet).Read();
+}
+
+Table ReadPacket(const QByteArray& packet)
+{
+    return PacketReader(packet).Read();
+}

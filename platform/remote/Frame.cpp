@@ -1,0 +1,233 @@
+#include "platform/remote/Frame.h"
+
+#include "platform/runtime/Exception.h"
+
+#include <QLocalSocket>
+#include <QtEndian>
+
+#include <algorithm>
+
+// A value is its kind in one byte, then its content as QDataStream lays it out: big-endian numbers, and
+// lengths of 32 bits before bytes (UTF-8 for a text) and before the elements of an array. The stream
+// itself is not used: it costs a device call per number, and a population has millions of them.
+
+namespace {
+
+using Kind = Variant::Kind;
+using Length = quint32;
+
+constexpr int MaxDepth = 16;
+
+[[noreturn]] void Garbled()
+{
+    throw Exception("Se recibió un mensaje dañado.");
+}
+
+class Encoder {
+public:
+    template <typename Number>
+    void Put(Number number)
+    {
+        char bytes[sizeof number];
+        qToBigEndian(number, bytes);
+        Bytes.append(bytes, sizeof bytes);
+    }
+
+    void PutBytes(const QByteArray& bytes)
+    {
+        Put(Length(bytes.size()));
+        Bytes += bytes;
+    }
+
+    void PutValue(const Variant& value)
+    {
+        Bytes += char(value.Type());
+        switch (value.Type()) {
+        case Kind::Empty:
+        case Kind::Null: return;
+        case Kind::Boolean: return Put(quint8(value.AsBoolean()));
+        case Kind::SmallInt: return Put(qint16(value.AsInteger()));
+        case Kind::Integer: return Put(value.AsInteger());
+        case Kind::Int64: return Put(value.AsInt64());
+        case Kind::Float:
+        case Kind::DateTime: return Put(value.AsFloat());
+        case Kind::Text:
+        case Kind::Bytes: return PutBytes(value.AsBytes());
+        case Kind::Array:
+            Put(Length(value.Elements().size()));
+            for (const Variant& element : value.Elements())
+                PutValue(element);
+        }
+    }
+
+    QByteArray Bytes;
+};
+
+class Decoder {
+public:
+    explicit Decoder(QByteArrayView bytes) : rest_(bytes) {}
+
+    bool AtEnd() const { return rest_.isEmpty(); }
+
+    Variant TakeValue(int depth = 0)
+    {
+        switch (Kind(Take<quint8>())) {
+        case Kind::Empty: return {};
+        case Kind::Null: return Null;
+        case Kind::Boolean: return Take<quint8>() != 0;
+        case Kind::SmallInt: return Take<qint16>();
+        case Kind::Integer: return Take<qint32>();
+        case Kind::Int64: return Take<qint64>();
+        case Kind::Float: return Take<double>();
+        case Kind::DateTime: return DateTime(Take<double>());
+        case Kind::Text: return QString::fromUtf8(TakeBytes(Take<Length>()));
+        case Kind::Bytes: return TakeBytes(Take<Length>()).toByteArray();
+        case Kind::Array: return TakeArray(depth + 1);
+        }
+        Garbled();
+    }
+
+private:
+    QByteArrayView TakeBytes(qsizetype count)
+    {
+        if (count > rest_.size())
+            Garbled();
+        return std::exchange(rest_, rest_.sliced(count)).first(count);
+    }
+
+    template <typename Number>
+    Number Take()
+    {
+        return qFromBigEndian<Number>(TakeBytes(sizeof(Number)).data());
+    }
+
+    VariantArray TakeArray(int depth)
+    {
+        constexpr qsizetype MostReserved = 1024;
+        const qsizetype count = Take<Length>();
+        if (depth > MaxDepth || count > rest_.size())
+            Garbled();
+        VariantArray elements;
+        elements.reserve(std::min(count, MostReserved));
+        while (elements.size() < count)
+            elements.append(TakeValue(depth));
+        return elements;
+    }
+
+    QByteArrayView rest_;
+};
+
+[[noreturn]] void Interrupted(const QLocalSocket& socket)
+{
+    throw Exception(socket.state() == QLocalSocket::ConnectedState
+                        ? "Se agotó el tiempo de espera de la conexión."
+                        : "La conexión se cerró.");
+}
+
+QByteArray ReadBytes(QLocalSocket& socket, qsizetype count, int timeout)
+{
+    while (socket.bytesAvailable() < count)
+        if (!socket.waitForReadyRead(timeout))
+            Interrupted(socket);
+    return socket.read(count);
+}
+
+const VariantArray& ArrayOf(const Variant& value, std::optional<qsizetype> size = {})
+{
+    if (!value.IsArray() || (size && value.Elements().size() != *size))
+        Garbled();
+    return value.Elements();
+}
+
+DataType DataTypeOf(const Variant& value)
+{
+    const int number = value.AsInteger();
+    if (number < 0 || number > int(DataType::Blob))
+        Garbled();
+    return DataType(number);
+}
+
+} // namespace
+
+QByteArray EncodeFrame(const Variant& value)
+{
+    Encoder encoder;
+    encoder.Put(Length(0));
+    encoder.PutValue(value);
+    const qsizetype size = encoder.Bytes.size() - qsizetype(sizeof(Length));
+    if (size > MaxFrameSize)
+        throw Exception("El mensaje es demasiado grande para ser enviado.");
+    qToBigEndian(Length(size), encoder.Bytes.data());
+    return std::move(encoder.Bytes);
+}
+
+Variant DecodeFrame(const QByteArray& payload)
+{
+    Decoder decoder(payload);
+    Variant value = decoder.TakeValue();
+    if (!decoder.AtEnd())
+        Garbled();
+    return value;
+}
+
+void WriteFrame(QLocalSocket& socket, const Variant& value, int timeout)
+{
+    if (socket.state() != QLocalSocket::ConnectedState || socket.write(EncodeFrame(value)) < 0)
+        Interrupted(socket);
+    while (socket.bytesToWrite() > 0)
+        if (!socket.waitForBytesWritten(timeout))
+            Interrupted(socket);
+}
+
+Variant ReadFrame(QLocalSocket& socket, int timeout)
+{
+    const qsizetype size = qFromBigEndian<Length>(ReadBytes(socket, sizeof(Length), timeout).constData());
+    if (size > MaxFrameSize)
+        throw Exception("Se recibió un mensaje demasiado grande.");
+    return DecodeFrame(ReadBytes(socket, size, timeout));
+}
+
+Variant TableToVariant(const Table& table)
+{
+    VariantArray columns;
+    for (const Column& column : table.Columns)
+        columns.emplaceBack(
+            VariantArray{column.Name, int(column.Type.Kind), column.Type.Size, column.Required});
+    return VariantArray{columns, VariantArray(table.Rows.begin(), table.Rows.end())};
+}
+
+Table TableFromVariant(const Variant& value)
+{
+    const VariantArray& parts = ArrayOf(value, 2);
+    Table table;
+    for (const Variant& element : ArrayOf(parts[0])) {
+        const VariantArray& column = ArrayOf(element, 4);
+        const FieldType type{DataTypeOf(column[1]), column[2].AsInteger()};
+        if (type.Size < 0)
+            Garbled();
+        table.Columns << Column{column[0].AsString(), type, column[3].AsBoolean()};
+    }
+    table.Rows.reserve(ArrayOf(parts[1]).size());
+    for (const Variant& row : ArrayOf(parts[1]))
+        table.Rows.append(ArrayOf(row, table.Columns.size()));
+    return table;
+}
+
+Variant ParamsToVariant(const QList<Param>& params)
+{
+    VariantArray elements;
+    for (const Param& param : params)
+        elements.emplaceBack(
+            VariantArray{param.Name, int(param.Type), param.Value.HasValue() ? param.Value : Null});
+    return elements;
+}
+
+QList<Param> ParamsFromVariant(const Variant& value)
+{
+    QList<Param> params;
+    for (const Variant& element : ArrayOf(value)) {
+        const VariantArray& param = ArrayOf(element, 3);
+        params << Param{param[0].AsString(), DataTypeOf(param[1]), param[2]};
+    }
+    return params;
+}

@@ -1,0 +1,209 @@
+#include "platform/runtime/Files.h"
+
+#include "platform/runtime/Exception.h"
+#include "platform/runtime/Text.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringDecoder>
+
+#include <sys/file.h>
+
+#include <list>
+
+namespace {
+
+Exception FileError(const QString& action, const QFileDevice& file)
+{
+    return Exception(
+        QString("No fue posible %1 el archivo '%2': %3").arg(action, file.fileName(), file.errorString()));
+}
+
+qsizetype NameStart(const QString& path)
+{
+    return std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')) + 1;
+}
+
+QString DriveRoot()
+{
+    const QString root = qEnvironmentVariable("VORELA_DRIVE_C");
+    return root.isEmpty() ? LocalAppDataFolder() + "/Vorela/C" : root;
+}
+
+/// The name as the folder spells it, or as given when the folder has no such entry.
+QString EntryNamed(const QDir& folder, const QString& name)
+{
+    if (name.isEmpty() || folder.exists(name))
+        return name;
+    const QStringList entries = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [&](const QString& entry) { return SameText(entry, name); });
+    return found == entries.end() ? name : *found;
+}
+
+bool Lock(QFile& file)
+{
+    return ::flock(file.handle(), LOCK_EX | LOCK_NB) == 0;
+}
+
+} // namespace
+
+QString NativePath(const QString& path)
+{
+    QString slashed = QString(path).replace(u'\\', u'/');
+    if (!slashed.startsWith("C:/", Qt::CaseInsensitive))
+        return slashed;
+    QString native = DriveRoot();
+    for (const QString& name : slashed.sliced(3).split(u'/'))
+        native += u'/' + EntryNamed(QDir(native), name);
+    return native;
+}
+
+QString ExtractFilePath(const QString& path)
+{
+    return path.first(NameStart(path));
+}
+
+QString ExtractFileName(const QString& path)
+{
+    return path.sliced(NameStart(path));
+}
+
+QString ExtractFileExt(const QString& path)
+{
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return dot < NameStart(path) ? QString() : path.sliced(dot);
+}
+
+QString ChangeFileExt(const QString& path, const QString& extension)
+{
+    return path.chopped(ExtractFileExt(path).size()) + extension;
+}
+
+QString IncludeTrailingPathDelimiter(const QString& path)
+{
+    return path.endsWith(u'\\') || path.endsWith(u'/') ? path : path + u'\\';
+}
+
+QString LocalAppDataFolder()
+{
+    const QString folder = qEnvironmentVariable("LOCALAPPDATA");
+    return folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) : folder;
+}
+
+bool FileExists(const QString& path)
+{
+    return QFileInfo(NativePath(path)).isFile();
+}
+
+bool ForceDirectories(const QString& folder)
+{
+    return folder.isEmpty() || QDir().mkpath(NativePath(folder));
+}
+
+bool DeleteFile(const QString& path)
+{
+    return QFile::remove(NativePath(path));
+}
+
+QString SetFileAside(const QString& path)
+{
+    QFile file(NativePath(path));
+    QString aside = file.fileName() + ".dañado";
+    for (int number = 2; QFileInfo::exists(aside); ++number)
+        aside = file.fileName() + ".dañado" + QString::number(number);
+    if (!file.rename(aside))
+        throw FileError("renombrar", file);
+    return aside;
+}
+
+bool IsFileInUse(const QString& path)
+{
+    QFile file(NativePath(path));
+    return file.exists() && !(file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) && Lock(file));
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(NativePath(path));
+    QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (file.error() != QFile::NoError)
+        throw FileError("leer", file);
+    return bytes;
+}
+
+QString ReadTextFile(const QString& path)
+{
+    const QByteArray bytes = ReadFile(path);
+    QStringDecoder decoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8),
+                           QStringConverter::Flag::Stateless);
+    const QString text = decoder(bytes);
+    return decoder.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+void WriteFiles(const QList<FileContent>& files)
+{
+    std::list<QSaveFile> written;
+    for (const auto& [path, bytes] : files) {
+        QSaveFile& file = written.emplace_back(NativePath(path));
+        // Without the flush, a full disk would show only once other files had been replaced.
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+            throw FileError("escribir", file);
+    }
+    for (QSaveFile& file : written)
+        if (!file.commit())
+            throw FileError("escribir", file);
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    WriteFiles({{path, bytes}});
+}
+
+// QSettings would read a value with a comma as a list, drop its quotes, and tell letter cases apart.
+QString ReadIniValue(const QString& path, const QString& section, const QString& key, const QString& fallback)
+{
+    if (!FileExists(path))
+        return fallback;
+    bool inSection = false;
+    for (const QString& line : SplitLines(ReadTextFile(path))) {
+        if (Trim(line).startsWith(u'['))
+            inSection = SameText(Trim(line), '[' + section + ']');
+        else if (inSection && line.contains(u'=') && SameText(Trim(line.section(u'=', 0, 0)), key))
+            return Trim(line.section(u'=', 1));
+    }
+    return fallback;
+}
+
+void TextFile::Rewrite(const QString& path)
+{
+    file_.close();
+    file_.setFileName(NativePath(path));
+    if (!file_.open(QIODevice::ReadWrite))
+        throw FileError("abrir", file_);
+    if (!Lock(file_) || !file_.resize(0)) {
+        file_.close();
+        throw Exception("El archivo '" + file_.fileName() + "' está en uso.");
+    }
+}
+
+void TextFile::WriteLine(const QString& line)
+{
+    RequireOpen();
+    if (file_.write(line.toUtf8() + "\r\n") < 0 || !file_.flush())
+        throw FileError("escribir", file_);
+}
+
+void TextFile::Close()
+{
+    RequireOpen();
+    file_.close();
+}
+
+void TextFile::RequireOpen() const
+{
+    if (!file_.isOpen())
+        throw Exception("Error de entrada/salida: el archivo no está abierto.");
+}

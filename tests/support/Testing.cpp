@@ -1,0 +1,193 @@
+#include "tests/support/Testing.h"
+
+#include "platform/runtime/Events.h"
+#include "platform/runtime/Format.h"
+#include "platform/ui/Application.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+namespace {
+
+/// What lives for one test.
+struct Surroundings {
+    Surroundings() : Former(SetPrompter(User))
+    {
+        qputenv("LOCALAPPDATA", Folder.filePath("AppData").toUtf8());
+        qputenv("VORELA_DRIVE_C", Folder.filePath("C").toUtf8());
+        Formats() = {};
+    }
+    ~Surroundings() { SetPrompter(Former); }
+
+    QTemporaryDir Folder;
+    ScriptedUser User;
+    Prompter& Former;
+};
+
+std::optional<Surroundings> surroundings;
+
+class SurroundingsListener : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { surroundings.emplace(); }
+
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        EXPECT_TRUE(User().AllShown()) << "An expected message box never showed.";
+        surroundings.reset();
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("VORELA_TEST_ON_SCREEN"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing::InitGoogleMock(&argc, argv);
+    const QApplication application(argc, argv);
+    PrepareApplication();
+    testing::UnitTest::GetInstance()->listeners().Append(new SurroundingsListener);
+    return RUN_ALL_TESTS();
+}
+
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << QString(text).replace(u'\r', "\\r").replace(u'\n', "\\n").toStdString() << '"';
+}
+
+void PrintTo(const Variant& value, std::ostream* out)
+{
+    if (value.IsArray())
+        *out << testing::PrintToString(value.Elements());
+    else if (value.IsText())
+        PrintTo(value.AsString(), out);
+    else
+        *out << (value.IsEmpty() ? "Empty" : value.IsNull() ? "Null" : value.AsString().toStdString());
+}
+
+void PrintTo(DateTime value, std::ostream* out)
+{
+    *out << FormatDateTime("yyyy-mm-dd hh:nn:ss.zzz", value).toStdString();
+}
+
+QString Raised(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const Exception& exception) {
+        return exception.Message();
+    }
+    return "(nothing raised)";
+}
+
+QString TestFolder()
+{
+    return surroundings->Folder.path();
+}
+
+ScriptedUser& User()
+{
+    return surroundings->User;
+}
+
+void ScriptedUser::Expect(const QString& text, bool answer)
+{
+    expected_.push_back({text, answer});
+}
+
+void ScriptedUser::ExpectInput(const QString& label, const QString& answer)
+{
+    expected_.push_back({label, answer});
+}
+
+std::optional<Variant> ScriptedUser::TakeAnswer(const QString& text)
+{
+    if (expected_.empty()) {
+        ADD_FAILURE() << "Unexpected message box: " << text.toStdString();
+        return {};
+    }
+    const Expected next = expected_.front();
+    expected_.pop_front();
+    EXPECT_THAT(text, HasText(next.Text));
+    return next.Answer;
+}
+
+bool ScriptedUser::Show(const Prompt& prompt)
+{
+    Shown << prompt;
+    if (expected_.empty() && Otherwise)
+        return Otherwise(prompt);
+    return TakeAnswer(prompt.Text).value_or(false).AsBoolean();
+}
+
+std::optional<QString> ScriptedUser::Input(const QString&, const QString& label, const QString&)
+{
+    const auto answer = TakeAnswer(label);
+    return answer ? std::optional(answer->AsString()) : std::nullopt;
+}
+
+bool ScriptedUser::Start(const QString& program, const QStringList& arguments)
+{
+    Started << QStringList{program} + arguments;
+    return true;
+}
+
+struct ManualClock::Ticker : QObject {
+    qint64 Period = 0;
+    qint64 Due = 0;
+    std::function<void()> Tick;
+    bool Ticking = false;
+};
+
+ManualClock::ManualClock(DateTime now) : start_(now), former_(SetCurrentClock(*this)) {}
+
+ManualClock::~ManualClock()
+{
+    SetCurrentClock(former_);
+}
+
+void ManualClock::Advance(std::chrono::milliseconds length)
+{
+    const qint64 end = elapsed_ + length.count();
+    for (;;) {
+        QPointer<Ticker> next;
+        for (const QPointer<Ticker>& ticker : std::as_const(tickers_))
+            if (ticker && !ticker->Ticking && ticker->Due <= end && (!next || ticker->Due < next->Due))
+                next = ticker;
+        if (!next)
+            break;
+        elapsed_ = std::max<qint64>(elapsed_, next->Due);
+        next->Due += next->Period;
+        next->Ticking = true;
+        std::function<void()>(next->Tick)();
+        if (next)
+            next->Ticking = false;
+    }
+    elapsed_ = std::max<qint64>(elapsed_, end);
+}
+
+int ManualClock::ActiveTimers() const
+{
+    return int(
+        std::ranges::count_if(tickers_, [](const QPointer<Ticker>& ticker) { return !ticker.isNull(); }));
+}
+
+DateTime ManualClock::Now() const
+{
+    return start_ + double(elapsed_) / DateTime::MillisecondsPerDay;
+}
+
+void ManualClock::Pause(std::chrono::milliseconds length)
+{
+    Pauses << length;
+    ProcessMessages();
+}
+
+std::unique_ptr<QObject> ManualClock::Every(std::chrono::milliseconds period, std::function<void()> tick)
+{
+    auto ticker = std::make_unique<Ticker>();
+    ticker->Period = period.count();
+    ticker->Due = elapsed_ + period.count();
+    ticker->Tick = std::move(tick);
+    tickers_ << ticker.get();
+    return ticker;
+}
