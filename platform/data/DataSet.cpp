@@ -130,6 +130,7 @@ Field& DataSet::Add(const QString& name, FieldType type, const QString& label, F
     if (!label.isEmpty())
         field.DisplayLabel = label;
     field.Visible = !options.testFlag(Hidden);
+    field.ShownAsMoney |= options.testFlag(Money);
     fields_ << &field;
     declared_ = true;
     return field;

@@ -24,7 +24,7 @@ class DataSet : public QObject {
 
 public:
     enum class States { Inactive, Browse, Edit, Insert };
-    enum FieldOption { Required = 1, Hidden = 2 };
+    enum FieldOption { Required = 1, Hidden = 2, Money = 4 };
     Q_DECLARE_FLAGS(FieldOptions, FieldOption)
     enum LocateOption { CaseInsensitive = 1, PartialKey = 2 };
     Q_DECLARE_FLAGS(LocateOptions, LocateOption)

@@ -159,7 +159,7 @@ QString Field::DisplayText(const Variant& value) const
 {
     if (!value.HasValue() || Type.Kind == DataType::Blob)
         return {};
-    if (Type.Kind == DataType::Currency)
+    if (ShownAsMoney)
         return FormatMoney(value.AsFloat());
     if (Type.Kind == DataType::Boolean)
         return value.AsBoolean() ? "Sí" : "No";

@@ -21,6 +21,8 @@ public:
     bool Required = false;
     /// Whether grids show it.
     bool Visible = true;
+    /// A currency field always is; another number may be, without changing its type in a packet.
+    bool ShownAsMoney = Type.Kind == DataType::Currency;
     int Tag = 0;
 
     /// Runs on every assignment, while the field already reads as the new value; throwing refuses it.

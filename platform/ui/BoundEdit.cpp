@@ -55,7 +55,7 @@ void BoundEdit::ShowField()
     const Field* field = BoundField();
     const FieldType type = field ? field->Type : FieldType();
     setMaxLength(field && field->IsText() && type.Size > 0 ? type.Size : NoLimit);
-    if (type.Kind == DataType::Currency)
+    if (field && field->ShownAsMoney)
         setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     if (const QString shown = field ? field->DisplayText() : QString(); shown != text()) {

@@ -105,7 +105,8 @@ bool BoundRadioGroup::eventFilter(QObject* watched, QEvent* event)
 
     const int count = int(choices_.size());
     const int index = (buttons_->id(static_cast<QAbstractButton*>(watched)) + step + count) % count;
-    buttons_->button(index)->setFocus();
     Choose(index);
+    // Last, so that the arrows reach every item even when a choice moves the focus on.
+    buttons_->button(index)->setFocus();
     return true;
 }

@@ -6,7 +6,7 @@ QList<int> ShownFields(const DataSet& dataSet, const QStringList& names)
 {
     QList<int> shown;
     for (const QString& name : names)
-        if (const Field* field = dataSet.FindField(name))
+        if (const Field* field = dataSet.FindField(name); field && field->Visible)
             shown << field->Index();
     if (names.isEmpty())
         for (const Field* field : dataSet.Fields())

@@ -6,8 +6,8 @@
 
 class DataSetModel;
 
-/// A view on a dataset, whose current row is the dataset's. It shows the fields that the property columns
-/// names, or else the visible ones, and lets the user type only in those of editableColumns.
+/// A view on a dataset, whose current row is the dataset's. It shows the visible fields, only those that the
+/// property columns names when it is set, and lets the user type only in those of editableColumns.
 class TVorelaDBgrid : public QTableView, public BoundControl {
     Q_OBJECT
 
