@@ -6,9 +6,60 @@
 #include <QKeyEvent>
 #include <QTabBar>
 
+namespace {
+
+QTabWidget& TabsOf(const QWidget& page)
+{
+    // Between a page and its control lies the control's stack.
+    auto* const tabs = qobject_cast<QTabWidget*>(page.parentWidget()->parentWidget());
+    Q_CHECK_PTR(tabs);
+    return *tabs;
+}
+
+} // namespace
+
 PageControl::PageControl(QWidget* parent) : QTabWidget(parent)
 {
     tabBar()->installEventFilter(this);
+}
+
+bool PageControl::ShowFirstPage()
+{
+    for (int index = 0; index < count(); ++index) {
+        if (isTabVisible(index)) {
+            setCurrentIndex(index);
+            return true;
+        }
+    }
+    return false;
+}
+
+void PageControl::ShowOnly(QWidget& page)
+{
+    SetPageVisible(page, true);
+    setCurrentWidget(&page);
+    for (int index = 0; index < count(); ++index)
+        SetPageVisible(*widget(index), widget(index) == &page);
+}
+
+void PageControl::SetPageVisible(QWidget& page, bool visible)
+{
+    QTabWidget& tabs = TabsOf(page);
+    // Asked for no change, the tab bar forgets that its tabs must be laid out again.
+    if (const int index = tabs.indexOf(&page); tabs.isTabVisible(index) != visible)
+        tabs.setTabVisible(index, visible);
+}
+
+QString PageControl::PageCaption(QWidget& page)
+{
+    const QTabWidget& tabs = TabsOf(page);
+    return tabs.tabText(tabs.indexOf(&page));
+}
+
+void PageControl::SetPageCaption(QWidget& page, const QString& caption)
+{
+    QTabWidget& tabs = TabsOf(page);
+    tabs.setTabText(tabs.indexOf(&page), caption);
 }
 
 void PageControl::keyPressEvent(QKeyEvent* event)

@@ -17,6 +17,16 @@ public:
     /// Runs on the new page, and may choose another.
     std::function<void()> OnChange;
 
+    /// Brings the first page that has a tab to the front. False when none has, and nothing changes.
+    bool ShowFirstPage();
+    /// Brings a page to the front, and hides the tabs of all the others.
+    void ShowOnly(QWidget& page);
+
+    // For a page of any page control.
+    static void SetPageVisible(QWidget& page, bool visible);
+    static QString PageCaption(QWidget& page);
+    static void SetPageCaption(QWidget& page, const QString& caption);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
