@@ -6,11 +6,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QTemporaryFile>
 
 #include <sys/file.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <list>
 
 namespace {
@@ -47,6 +51,36 @@ bool Lock(QFile& file)
 {
     return ::flock(file.handle(), LOCK_EX | LOCK_NB) == 0;
 }
+
+/// A copy of a file that is about to be replaced, kept beside it so that going back needs no free space.
+class FormerFile {
+public:
+    explicit FormerFile(const QString& path) : path_(path), copy_(path + ".XXXXXX")
+    {
+        if (!FileExists(path))
+            return;
+        const QByteArray bytes = ReadFile(path);
+        // Asking for the name is what makes a temporary file take one.
+        if (!copy_.open() || copy_.write(bytes) != bytes.size() || !copy_.flush() ||
+            copy_.fileName().isEmpty())
+            throw FileError("escribir", copy_);
+        copy_.setPermissions(QFile::permissions(path));
+    }
+
+    void Restore()
+    {
+        if (!copy_.isOpen()) {
+            QFile::remove(path_);
+            return;
+        }
+        copy_.setAutoRemove(false);
+        std::rename(QFile::encodeName(copy_.fileName()), QFile::encodeName(path_));
+    }
+
+private:
+    QString path_;
+    QTemporaryFile copy_;
+};
 
 } // namespace
 
@@ -152,9 +186,16 @@ void WriteFiles(const QList<FileContent>& files)
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
             throw FileError("escribir", file);
     }
-    for (QSaveFile& file : written)
+    // A replacement can still fail, and then those before it are undone.
+    std::list<FormerFile> replaced;
+    auto undo = qScopeGuard([&] { std::ranges::for_each(replaced, &FormerFile::Restore); });
+    for (QSaveFile& file : written) {
+        if (&file != &written.back())
+            replaced.emplace_back(file.fileName());
         if (!file.commit())
             throw FileError("escribir", file);
+    }
+    undo.dismiss();
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes)
