@@ -43,3 +43,27 @@ QIcon CalendarIcon()
                 painter.fillRect(x, y, 2, 2, Ink);
     });
 }
+
+QPixmap SuiteLogo()
+{
+    constexpr int Scale = 2;
+    QPixmap logo(QSize(138, 48) * Scale);
+    logo.setDevicePixelRatio(Scale);
+    logo.fill(Qt::transparent);
+
+    QPainter painter(&logo);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Ink);
+    painter.drawRoundedRect(2, 6, 36, 36, 8, 8);
+    painter.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygon({{11, 16}, {20, 33}, {29, 16}}));
+
+    QFont font = painter.font();
+    font.setPixelSize(23);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Ink);
+    painter.drawText(QRect(45, 0, 93, 48), Qt::AlignVCenter, "Vorela");
+    return logo;
+}

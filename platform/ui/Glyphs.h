@@ -9,3 +9,6 @@ QIcon PaintedIcon(const std::function<void(QPainter&)>& paint);
 
 QIcon SearchIcon();
 QIcon CalendarIcon();
+
+/// 138 by 48.
+QPixmap SuiteLogo();
