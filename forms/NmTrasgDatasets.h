@@ -1,0 +1,366 @@
+#pragma once
+
+// The run parameters and the six templates. They are sent to the server and kept in the user's files, so the
+// names, types, sizes and order of their fields are a wire and file format.
+
+#include "platform/data/ClientDataSet.h"
+
+/// The parameters of a run: one record.
+struct TCdsParams : ClientDataSet {
+    using ClientDataSet::ClientDataSet;
+
+    Field& PRC_SUST = Add("PRC_SUST", Integer, "Sustitución");
+    Field& IND_ICEO = Add("IND_ICEO", Boolean, "Inactivar contrato en empresa de origen");
+    Field& COD_MDEJ = Add("COD_MDEJ", Text(5), "Motivo de dejación");
+    Field& NOM_MDEJ = Add("NOM_MDEJ", Text(80), "Nombre - motivo de dejación");
+    Field& IND_CCED = Add("IND_CCED", Boolean, "Crear nuevo contrato en empresa de destino");
+    Field& COD_ESCA = Add("COD_ESCA", Text(5), "Estado de funcionario");
+    Field& NOM_ESCA = Add("NOM_ESCA", Text(80), "Nombre - estado de funcionario");
+    Field& PER_SCNA = Add("PER_SCNA", Boolean, "Permitir solo contratos activos");
+    Field& COD_EMDE = Add("COD_EMDE", Integer, "Empresa destino");
+    Field& FEC_PROC = Add("FEC_PROC", Timestamp, "Fecha de proceso");
+    Field& VAL_INTC = Add("VAL_INTC", Boolean, "Valida interrupción de contratos");
+    Field& COD_ESC2 = Add("COD_ESC2", Text(5), "Estados de Cargo");
+    Field& NOM_ESC2 = Add("NOM_ESC2", Text(80), "Nombre Estados de Cargo");
+};
+
+/// The employee's master data: one record.
+struct TCdsBiEmple : ClientDataSet {
+    using ClientDataSet::ClientDataSet;
+
+    Field& COD_EMPR = Add("COD_EMPR", SmallInt, "Empresa");
+    Field& TIP_DOCU = Add("TIP_DOCU", FixedText(1), "Tipo de documento");
+    Field& COD_EMPL = Add("COD_EMPL", Float, "Identificación");
+    Field& PAI_EXPE = Add("PAI_EXPE", SmallInt, "Pais de expedición del documento");
+    Field& NOM_PAIE = Add("NOM_PAIE", Text(30), "Pais Expedicion");
+    Field& DTO_EXPE = Add("DTO_EXPE", SmallInt, "Departamento de expedición del documento");
+    Field& NOM_DTOE = Add("NOM_DTOE", Text(30), "Dpto Expedicion");
+    Field& MPI_EXPE = Add("MPI_EXPE", SmallInt, "Municipio de expedición del documento");
+    Field& NOM_MPIE = Add("NOM_MPIE", Text(25), "Mpio Expedicion");
+    Field& LOC_EXPE = Add("LOC_EXPE", SmallInt, "Localidad de expedición del documento");
+    Field& NOM_LOCE = Add("NOM_LOCE", Text(40), "Localidad Expedición");
+    Field& COD_INTE = Add("COD_INTE", FixedText(20), "Código interno del empleado");
+    Field& APE_EMPL = Add("APE_EMPL", FixedText(40), "Apellidos del empleado");
+    Field& NOM_EMPL = Add("NOM_EMPL", FixedText(25), "Nombres del empleado");
+    Field& NAC_IONA = Add("NAC_IONA", FixedText(1), "Nacionalidad");
+    Field& PAI_EXTR = Add("PAI_EXTR", SmallInt, "País extranjero");
+    Field& NOM_PAEX = Add("NOM_PAEX", Text(25), "Pais Extranjero");
+    Field& SEX_EMPL = Add("SEX_EMPL", FixedText(1), "Sexo del empleado");
+    Field& CLA_LMIL = Add("CLA_LMIL", FixedText(1), "Clase de la libreta militar");
+    Field& NUM_LMIL = Add("NUM_LMIL", FixedText(16), "Número de la libreta militar");
+    Field& DIS_LMIL = Add("DIS_LMIL", SmallInt, "Distrito militar");
+    Field& PAI_NACI = Add("PAI_NACI", SmallInt, "País - Nacimiento");
+    Field& NOM_PAIN = Add("NOM_PAIN", Text(25), "Pais - Nacimiento");
+    Field& DTO_NACI = Add("DTO_NACI", SmallInt, "Dpto - Nacimiento");
+    Field& NOM_DTON = Add("NOM_DTON", Text(25), "Dpto - Nacimiento");
+    Field& MPI_NACI = Add("MPI_NACI", SmallInt, "Mpio - Nacimiento");
+    Field& NOM_MPIN = Add("NOM_MPIN", Text(25), "Mpio - Nacimiento");
+    Field& LOC_NACI = Add("LOC_NACI", SmallInt, "Localidad - Nacimiento");
+    Field& NOM_LOCN = Add("NOM_LOCN", Text(40), "Localidad - Nacimiento");
+    Field& FEC_NACI = Add("FEC_NACI", Timestamp, "Fecha de nacimiento del empleado");
+    Field& EMP_EDAD = Add("EMP_EDAD", SmallInt, "Edad");
+    Field& PAI_RESI = Add("PAI_RESI", SmallInt, "País -  Residencia");
+    Field& NOM_PAIR = Add("NOM_PAIR", Text(25), "Pais -  Residencia");
+    Field& DTO_RESI = Add("DTO_RESI", SmallInt, "Departamento -  Residencia");
+    Field& NOM_DTOR = Add("NOM_DTOR", Text(25), "Dpto -  Residencia");
+    Field& MPI_RESI = Add("MPI_RESI", SmallInt, "Mpio -  Residencia");
+    Field& NOM_MPIR = Add("NOM_MPIR", Text(25), "Mpio -  Residencia");
+    Field& LOC_RESI = Add("LOC_RESI", SmallInt, "Localidad -  Residencia");
+    Field& NOM_LOCR = Add("NOM_LOCR", Text(40), "Localidad -  Residencia");
+    Field& DIR_RESI = Add("DIR_RESI", FixedText(100), "Dirección -  Residencia");
+    Field& BAR_RESI = Add("BAR_RESI", FixedText(20), "Barrio -  Residencia");
+    Field& RUT_RESI = Add("RUT_RESI", FixedText(20), "Ruta -  Residencia");
+    Field& TEL_RESI = Add("TEL_RESI", FixedText(20), "Teléfono -  Residencia");
+    Field& EST_CIVI = Add("EST_CIVI", FixedText(1), "Estado civil");
+    Field& PER_CARG = Add("PER_CARG", SmallInt, "Personas a cargo");
+    Field& GRA_EDUC = Add("GRA_EDUC", FixedText(2), "Grado educativo");
+    Field& TIT_OBTE = Add("TIT_OBTE", FixedText(50), "Titulo obtenido");
+    Field& PRO_TITU = Add("PRO_TITU", FixedText(50));
+    Field& MAT_PROF = Add("MAT_PROF", FixedText(20), "Matrícula profesional");
+    Field& ANO_SERP = Add("ANO_SERP", SmallInt);
+    Field& MES_SERP = Add("MES_SERP", SmallInt);
+    Field& DIA_SERP = Add("DIA_SERP", SmallInt);
+    Field& VIN_SERP = Add("VIN_SERP", FixedText(1));
+    Field& ANO_SPRI = Add("ANO_SPRI", SmallInt);
+    Field& MES_SPRI = Add("MES_SPRI", SmallInt);
+    Field& DIA_SPRI = Add("DIA_SPRI", SmallInt);
+    Field& VIN_SPRI = Add("VIN_SPRI", FixedText(1));
+    Field& ANO_TRAI = Add("ANO_TRAI", SmallInt);
+    Field& MES_TRAI = Add("MES_TRAI", SmallInt);
+    Field& DIA_TRAI = Add("DIA_TRAI", SmallInt);
+    Field& VIN_TRAI = Add("VIN_TRAI", FixedText(1));
+    Field& ULT_ENTI = Add("ULT_ENTI", FixedText(50));
+    Field& PUB_REAL = Add("PUB_REAL", FixedText(255));
+    Field& TIE_INHA = Add("TIE_INHA", FixedText(1));
+    Field& OBS_INHA = Add("OBS_INHA", FixedText(255));
+    Field& OBS_ERVA = Add("OBS_ERVA", FixedText(255));
+    Field& ACT_USUA = Add("ACT_USUA", FixedText(8));
+    Field& ACT_HORA = Add("ACT_HORA", Timestamp);
+    Field& ACT_ESTA = Add("ACT_ESTA", FixedText(1));
+    Field& BOX_MAIL = Add("BOX_MAIL", FixedText(50), "Mail box del empleado");
+    Field& EEE_MAIL = Add("EEE_MAIL", FixedText(50), "e-mail del empleado");
+    Field& TEL_TRAB = Add("TEL_TRAB", FixedText(20));
+    Field& TEL_MOVI = Add("TEL_MOVI", FixedText(20));
+    Field& TEL_FAXI = Add("TEL_FAXI", FixedText(20));
+    Field& DIR_PART = Add("DIR_PART", FixedText(50));
+    Field& REL_EMPL = Add("REL_EMPL", FixedText(20));
+    Field& RMT_IMAG = Add("RMT_IMAG", Integer);
+    Field& FOR_ACAD = Add("FOR_ACAD", FixedText(1));
+    Field& IND_REST = Add("IND_REST", FixedText(1));
+    Field& OBS_REST = Add("OBS_REST", Memo);
+    Field& FEC_DESR = Add("FEC_DESR", Timestamp);
+    Field& FEC_HASR = Add("FEC_HASR", Timestamp);
+    Field& FEC_RESO = Add("FEC_RESO", Timestamp);
+    Field& NUM_RESO = Add("NUM_RESO", FixedText(10));
+    Field& PRO_ESPE = Add("PRO_ESPE", FixedText(1));
+    Field& ADI_USUA = Add("ADI_USUA", FixedText(50));
+    Field& FEC_FALL = Add("FEC_FALL", Timestamp);
+    Field& PAG_EXTE = Add("PAG_EXTE", FixedText(1));
+    Field& IND_DISC = Add("IND_DISC", FixedText(1));
+    Field& POR_DISC = Add("POR_DISC", Float);
+    Field& NUM_CASA = Add("NUM_CASA", FixedText(10));
+    Field& PRE_CONA = Add("PRE_CONA", FixedText(1));
+    Field& NUM_CONA = Add("NUM_CONA", Float);
+    Field& COD_ZONA = Add("COD_ZONA", FixedText(2));
+    Field& COD_VIAS = Add("COD_VIAS", FixedText(2));
+    Field& NOM_VIAS = Add("NOM_VIAS", FixedText(40));
+    Field& SUS_PATR = Add("SUS_PATR", FixedText(1));
+    Field& FAM_EMPR = Add("FAM_EMPR", FixedText(1));
+    Field& NOM_FAMI = Add("NOM_FAMI", Text(50));
+    Field& NOM_RECO = Add("NOM_RECO", Text(50));
+    Field& FEC_EXPE = Add("FEC_EXPE", Timestamp);
+    Field& CAS_CONT = Add("CAS_CONT", Integer);
+    Field& PER_FILE = Add("PER_FILE", Memo);
+    Field& RAD_OCIU = Add("RAD_OCIU", FixedText(1));
+    Field& ANO_MIXT = Add("ANO_MIXT", SmallInt);
+    Field& MES_MIXT = Add("MES_MIXT", SmallInt);
+    Field& DIA_MIXT = Add("DIA_MIXT", SmallInt);
+    Field& VIN_MIXT = Add("VIN_MIXT", FixedText(1));
+    Field& CAB_FAMI = Add("CAB_FAMI", FixedText(1));
+};
+
+/// The contract, with the names of its coded values: one record.
+struct TCdsNmContr : ClientDataSet {
+    using ClientDataSet::ClientDataSet;
+
+    Field& COD_EMPR = Add("COD_EMPR", SmallInt, "Código empresa");
+    Field& COD_EMPL = Add("COD_EMPL", Float, "Identificación");
+    Field& NRO_CONT = Add("NRO_CONT", FixedText(12), "Nro. contrato");
+    Field& TIP_CONT = Add("TIP_CONT", FixedText(1), "Tipo contrato");
+    Field& TIP_REMU = Add("TIP_REMU", FixedText(1), "Remuneración");
+    Field& POR_REMU = Add("POR_REMU", Float, "% remuneración");
+    Field& MAN_TURN = Add("MAN_TURN", FixedText(1), "Turnos");
+    Field& ROT_TURN = Add("ROT_TURN", FixedText(1), "Fin de semana");
+    Field& COD_TURN = Add("COD_TURN", SmallInt, "Código turno");
+    Field& COD_GTUR = Add("COD_GTUR", SmallInt, "Grupo turno");
+    Field& TIP_SALA = Add("TIP_SALA", FixedText(1), "Tipo salario");
+    Field& FEC_CONT = Add("FEC_CONT", Timestamp, "Fecha contrato");
+    Field& FEC_INGR = Add("FEC_INGR", Timestamp, "Fecha inicio");
+    Field& FEC_VENC = Add("FEC_VENC", Timestamp, "Fecha vencimiento");
+    Field& TIP_RETE = Add("TIP_RETE", FixedText(1), "Tipo retención");
+    Field& IND_SIND = Add("IND_SIND", FixedText(1), "Indicador sindicato");
+    Field& COD_CARG = Add("COD_CARG", FixedText(6), "Cargo");
+    Field& COD_ESCA = Add("COD_ESCA", FixedText(5), "Estado funcionario");
+    Field& COD_CENP = Add("COD_CENP", SmallInt, "Centro de trabajo");
+    Field& COD_CCOS = Add("COD_CCOS", SmallInt, "Centro de costo");
+    Field& FOR_PAGO = Add("FOR_PAGO", FixedText(1), "Forma de pago");
+    Field& MAR_TARJ = Add("MAR_TARJ", FixedText(1), "Días parciales");
+    Field& IND_ACTI = Add("IND_ACTI", FixedText(1), "Indicador actividad");
+    Field& FEC_NOMB = Add("FEC_NOMB", Timestamp, "Fecha nombramiento");
+    Field& RES_NOMB = Add("RES_NOMB", FixedText(10), "Resolución nombramiento");
+    Field& FEC_POSE = Add("FEC_POSE", Timestamp, "Fecha posesión");
+    Field& RES_POSE = Add("RES_POSE", FixedText(10), "Resolución de posesión");
+    Field& COD_MDEJ = Add("COD_MDEJ", FixedText(5), "Último movimiento");
+    Field& RES_DEJA = Add("RES_DEJA", FixedText(10), "Resolución retiro");
+    Field& FEC_DEJA = Add("FEC_DEJA", Timestamp, "Fecha novedad");
+    Field& COD_TNOM = Add("COD_TNOM", SmallInt, "Clase de nómina");
+    Field& COD_GPRO = Add("COD_GPRO", SmallInt, "Grupo de prototipos");
+    Field& TIP_PENS = Add("TIP_PENS", FixedText(1), "Tipo pensión");
+    Field& REG_CESA = Add("REG_CESA", FixedText(1), "Régimen cesantías");
+    Field& FEC_CESA = Add("FEC_CESA", Timestamp, "Fecha cesantías");
+    Field& FEC_VACA = Add("FEC_VACA", Timestamp, "Fecha vacaciones");
+    Field& FEC_ANTI = Add("FEC_ANTI", Timestamp, "Fecha antiguedad");
+    Field& SUE_BASI = Add("SUE_BASI", Float, "Sueldo básico", Money);
+    Field& FEC_SUEL = Add("FEC_SUEL", Timestamp, "Fecha sueldo");
+    Field& SUE_ANTE = Add("SUE_ANTE", Float, "Sueldo anterior", Money);
+    Field& CON_FIJ1 = Add("CON_FIJ1", Float, "Concepto fijo 1", Money);
+    Field& FEC_FIJ1 = Add("FEC_FIJ1", Timestamp, "Fecha concepto fijo 1");
+    Field& ANT_FIJ1 = Add("ANT_FIJ1", Float, "Antigüedad fijo1", Money);
+    Field& CON_FIJ2 = Add("CON_FIJ2", Float, "Concepto fijo 2", Money);
+    Field& FEC_FIJ2 = Add("FEC_FIJ2", Timestamp, "Fecha concepto fijo 2");
+    Field& ANT_FIJ2 = Add("ANT_FIJ2", Float, "Antigüedad fijo2", Money);
+    Field& CON_FIJ3 = Add("CON_FIJ3", Float, "Concepto fijo 3", Money);
+    Field& FEC_FIJ3 = Add("FEC_FIJ3", Timestamp, "Fecha concepto fijo 3");
+    Field& ANT_FIJ3 = Add("ANT_FIJ3", Float, "Antigüedad fijo3", Money);
+    Field& COD_ARBO = Add("COD_ARBO", SmallInt, "Árbol");
+    Field& IDE_ARBO = Add("IDE_ARBO", FixedText(2), "Aplicación de árbol");
+    Field& COD_NIV1 = Add("COD_NIV1", Integer, "Nivel 1");
+    Field& COD_NIV2 = Add("COD_NIV2", Integer, "Nivel 2");
+    Field& COD_NIV3 = Add("COD_NIV3", Integer, "Nivel 3");
+    Field& COD_NIV4 = Add("COD_NIV4", Integer, "Nivel 4");
+    Field& COD_NIV5 = Add("COD_NIV5", Integer, "Nivel 5");
+    Field& COD_NIV6 = Add("COD_NIV6", Integer, "Nivel 6");
+    Field& COD_NIV7 = Add("COD_NIV7", Integer, "Nivel 7");
+    Field& RMT_NIVE = Add("RMT_NIVE", Integer, "Identificador de árbol");
+    Field& OBS_ERVA = Add("OBS_ERVA", FixedText(120), "Detalle");
+    Field& ACT_USUA = Add("ACT_USUA", FixedText(8), "Usuario");
+    Field& ACT_HORA = Add("ACT_HORA", Timestamp, "Fecha");
+    Field& ACT_ESTA = Add("ACT_ESTA", FixedText(1), "Operación");
+    Field& RMT_IMAG = Add("RMT_IMAG", Integer, "Secuencial imagen");
+    Field& COD_AREA = Add("COD_AREA", Integer, "Área de riesgo");
+    Field& FOL_CONT = Add("FOL_CONT", FixedText(20), "Folio contrato");
+    Field& COM_FLEX = Add("COM_FLEX", FixedText(1), "Compensación flexible");
+    Field& VAL_COMP = Add("VAL_COMP", Float, "Valor compensación");
+    Field& COD_FREP = Add("COD_FREP", Float, "Funcionario/reporta");
+    Field& PEN_TIPO = Add("PEN_TIPO", SmallInt, "Tipo de cotizante/pensión");
+    Field& COD_PENS = Add("COD_PENS", SmallInt, "Tipo de pensionado");
+    Field& PEN_COMP = Add("PEN_COMP", FixedText(1), "Pensión compartida");
+    Field& EST_PENS = Add("EST_PENS", FixedText(1), "Estado pensión");
+    Field& TIP_COTI = Add("TIP_COTI", FixedText(1), "Subtipo cotizante");
+    Field& FEC_RESO = Add("FEC_RESO", Timestamp, "Fecha resolución");
+    Field& CSR_PAMP =
+        Add("CSR_PAMP", SmallInt, "Causal de la suspensión o rectivación del pago de la mesada pensional");
+    Field& RMT_PLAN = Add("RMT_PLAN", Integer, "Id planta");
+    Field& CAS_CONT = Add("CAS_CONT", Integer, "Secuancial de flujo");
+    Field& POR_RUAF = Add("POR_RUAF", Float, "% invalidez");
+    Field& FEC_REVI = Add("FEC_REVI", Timestamp, "Fecha de revisión");
+    Field& COD_CARE = Add("COD_CARE", FixedText(6), "Cargo relacionado");
+    Field& DIA_CONF = Add("DIA_CONF", SmallInt, "Días contrato fijo");
+    Field& MOD_PENS = Add("MOD_PENS", SmallInt, "Modalidad pensión");
+    Field& OBS_ERV2 = Add("OBS_ERV2", FixedText(255), "Observaciones");
+    Field& ARB_SUCU = Add("ARB_SUCU", Integer, "Sucursal");
+    Field& ARB_CSUC = Add("ARB_CSUC", FixedText(15), "Consecutivo suc.");
+    Field& ARB_PROY = Add("ARB_PROY", Integer, "Proyecto");
+    Field& ARB_CPRO = Add("ARB_CPRO", FixedText(15), "Consecutivo proy.");
+    Field& ARB_AREA = Add("ARB_AREA", Integer, "Área");
+    Field& ARB_CARE = Add("ARB_CARE", FixedText(15), "Consecutivo área");
+    Field& FEC_NOVE = Add("FEC_NOVE", Timestamp, "Fecha novedad");
+    Field& REG_SALA = Add("REG_SALA", FixedText(1), "Régimen salarial");
+    Field& SUS_PATR = Add("SUS_PATR", FixedText(1), "Sustitución patronal");
+    Field& TIP_VILA = Add("TIP_VILA", FixedText(6), "Vinculación laboral");
+    Field& TIP_CNFJ = Add("TIP_CNFJ", FixedText(1), "Tipo de contrato fijo");
+    Field& COD_NIVE = Add("COD_NIVE", Text(20), "Código niveles");
+    Field& APE_FREP = Add("APE_FREP", Text(25), "Apellidos funcionarios");
+    Field& NOM_FREP = Add("NOM_FREP", Text(25), "Nombre funcionario");
+    Field& CDI_FREP = Add("CDI_FREP", Text(10), "Código interno");
+    Field& MOT_DEJA = Add("MOT_DEJA", Text(40), "Motivo movimiento");
+    Field& NOM_TNOM = Add("NOM_TNOM", Text(50), "Descripción clase nómina");
+    Field& NOM_GPRO = Add("NOM_GPRO", Text(50), "Descripción grupo de prototipos");
+    Field& NOM_AREA = Add("NOM_AREA", Text(50), "Nombre área");
+    Field& NOM_CENP = Add("NOM_CENP", Text(50), "Nombre centro trabajo");
+    Field& NOM_CCOS = Add("NOM_CCOS", Text(45), "Nombre centro costo");
+    Field& NOM_CARG = Add("NOM_CARG", Text(50), "Descripción cargo");
+    Field& NOM_ARBO = Add("NOM_ARBO", Text(25), "Nombre del árbol");
+    Field& NOM_PROY = Add("NOM_PROY", Text(25), "Descripción proyecto");
+    Field& NOM_SUCU = Add("NOM_SUCU", Text(25), "Descripción de sucursal");
+    Field& NOM_ARSE = Add("NOM_ARSE", Text(40), "Descripción de área");
+    Field& EXN_NOCP = Add("EXN_NOCP", Text(1), "Extranjero no obligado a cotizar en pensión");
+    Field& FEC_PPRU = Add("FEC_PPRU", Timestamp, "Fecha período de prueba");
+    Field& FEC_NOTR = Add("FEC_NOTR", Timestamp);
+    Field& CLA_CATE = Add("CLA_CATE", FixedText(1));
+    Field& PAG_DOLA = Add("PAG_DOLA", Text(1));
+    Field& CES_CONG = Add("CES_CONG", Text(1), "Cesantías Congeladas");
+    Field& BEN_FLEX = Add("BEN_FLEX", Text(1), "Beneficios flexibles");
+    Field& SEN_JUDI = Add("SEN_JUDI", Text(1), "Sentencias Judiciales");
+    Field& EJE_CONT = Add("EJE_CONT", Text(1), "Ejecución del contrato");
+    Field& MOD_ALID = Add("MOD_ALID", Text(1), "Modalidadades");
+    Field& REG_PENS = Add("REG_PENS", Text(1), "Régimen de Pensión");
+};
+
+/// The contract's variables.
+struct TCdsNmDecon : ClientDataSet {
+    using ClientDataSet::ClientDataSet;
+
+    Field& COD_EMPR = Add("COD_EMPR", SmallInt);
+    Field& ACT_USUA = Add("ACT_USUA", FixedText(8));
+    Field& ACT_HORA = Add("ACT_HORA", Timestamp);
+    Field& ACT_ESTA = Add("ACT_ESTA", FixedText(1));
+    Field& COD_EMPL = Add("COD_EMPL", Float);
+    Field& NRO_CONT = Add("NRO_CONT", FixedText(12));
+    Field& COD_VARI = Add("COD_VARI", FixedText(8), "Codigo Variable");
+    Field& VAL_VARI = Add("VAL_VARI", FixedText(20), "Valor Variable");
+    Field& NOM_VARI = Add("NOM_VARI", Text(80), "Nombre variable");
+};
+
+/// The history of the other fixed concepts.
+struct TCdsNmHocof : ClientDataSet {
+    using ClientDataSet::ClientDataSet;
+
+    Field& ACT_USUA = Add("ACT_USUA", FixedText(8));
+    Field& ACT_HORA = Add("ACT_HORA", Timestamp);
+    Field& ACT_ESTA = Add("ACT_ESTA", FixedText(1));
+    Field& COD_EMPR = Add("COD_EMPR", SmallInt);
+    Field& RMT_HOCO = Add("RMT_HOCO", Integer, "Consecutivo");
+    Field& COD_EMPL = Add("COD_EMPL", Float, "Identificación");
+    Field& NRO_CONT = Add("NRO_CONT", FixedText(12), "Contrato");
+    Field& NUM_CONC = Add("NUM_CONC", SmallInt, "Concepto fijo", Required);
+    Field& FEC_NOVE = Add("FEC_NOVE", Timestamp, "Fecha de novedad", Required);
+    Field& VAL_CONC = Add("VAL_CONC", Float, "Valor concepto", Required);
+    Field& CAN_CONC = Add("CAN_CONC", Float, "Cantidad", Required);
+    Field& SUE_BASI = Add("SUE_BASI", Float, "Sueldo básico");
+    Field& OBS_ERVA = Add("OBS_ERVA", FixedText(200), "Onservaciones");
+    Field& COD_CARG = Add("COD_CARG", FixedText(6), "Codigo Cargo");
+    Field& NOM_CARG = Add("NOM_CARG", Text(40), "Nombre del cargo");
+    Field& FEC_RESO = Add("FEC_RESO", Timestamp, "Fecha de resolución");
+    Field& NUM_RESO = Add("NUM_RESO", FixedText(15), "Numero de resolución");
+    Field& FEC_FINA = Add("FEC_FINA", Timestamp, "Fecha final");
+    Field& TIP_NOVE = Add("TIP_NOVE", FixedText(1), "Tipo de novedad", Required);
+    Field& EST_NOVE = Add("EST_NOVE", FixedText(1), "Estado de novedad");
+};
+
+/// The bank and entity accounts, one per entity type. The names travel in this mixed case.
+struct TCdsNmCuent : ClientDataSet {
+    using ClientDataSet::ClientDataSet;
+
+    Field& cod_empr = Add("cod_empr", SmallInt);
+    Field& rmt_cuen = Add("rmt_cuen", Integer, "Consecutivo", Hidden);
+    Field& cod_empl = Add("cod_empl", Float, "Identificación");
+    Field& nro_cont = Add("nro_cont", FixedText(12), "Contrato");
+    Field& tip_enti = Add("tip_enti", FixedText(3), "Tipo de entidad", Required);
+    Field& cod_enti = Add("cod_enti", SmallInt, "Codigo entidad", Required);
+    Field& NOM_ENTI = Add("NOM_ENTI", Text(40), "Nombre entidad");
+    Field& cod_sucu = Add("cod_sucu", SmallInt, "Código Sucursal", Required);
+    Field& NOM_SUCU = Add("NOM_SUCU", Text(40), "Nombre sucursal");
+    Field& nro_cuen = Add("nro_cuen", FixedText(20), "Número de cuenta", Required);
+    Field& cla_cuen = Add("cla_cuen", FixedText(10), "Clase de cuenta");
+    Field& fec_inic = Add("fec_inic", Timestamp, "Fecha de inicio");
+    Field& ant_enti = Add("ant_enti", FixedText(5), "Anterior entidad");
+    Field& ant_sucu = Add("ant_sucu", FixedText(10), "Anterior sucursal");
+    Field& ind_camb = Add("ind_camb", FixedText(1), "Indicador de cambio");
+    Field& nro_pars = Add("nro_pars", SmallInt, "Número de parametros seguridad social");
+    Field& act_usua = Add("act_usua", FixedText(8), {}, Hidden);
+    Field& act_hora = Add("act_hora", Timestamp, {}, Hidden);
+    Field& act_esta = Add("act_esta", FixedText(1), {}, Hidden);
+    Field& tip_dist = Add("tip_dist", FixedText(1), "Tipo distribución");
+    Field& SUS_PATR = Add("SUS_PATR", FixedText(1), "Sustitución patronal");
+    Field& TIP_MONE = Add("TIP_MONE", Text(3), "Tipo de moneda");
+    Field& FEC_MOVI = Add("FEC_MOVI", Timestamp);
+};
+
+/// The cost distribution.
+struct TCdsNmDisev : ClientDataSet {
+    using ClientDataSet::ClientDataSet;
+
+    Field& ACT_USUA = Add("ACT_USUA", FixedText(8), {}, Hidden);
+    Field& ACT_HORA = Add("ACT_HORA", Timestamp, {}, Hidden);
+    Field& ACT_ESTA = Add("ACT_ESTA", FixedText(1), {}, Hidden);
+    Field& COD_EMPR = Add("COD_EMPR", SmallInt, {}, Hidden);
+    Field& COD_EMPL = Add("COD_EMPL", Float, "Identificación", Hidden);
+    Field& NRO_CONT = Add("NRO_CONT", FixedText(12), "Contrato", Hidden);
+    Field& ARB_SUCU = Add("ARB_SUCU", Integer, "Consecutivo Sucursal");
+    Field& ARB_CSUC = Add("ARB_CSUC", FixedText(15), "Código Sucursal");
+    Field& NOM_SUCU = Add("NOM_SUCU", Text(40), "Nombre sucursal");
+    Field& ARB_PROY = Add("ARB_PROY", Integer, "Consecutivo Proyecto");
+    Field& ARB_CPRO = Add("ARB_CPRO", FixedText(15), "Código proyecto");
+    Field& NOM_PROY = Add("NOM_PROY", Text(40), "Nombre proyecto");
+    Field& ARB_AREA = Add("ARB_AREA", Integer, "Consecutivo área");
+    Field& ARB_CARE = Add("ARB_CARE", FixedText(15), "Código área");
+    Field& NOM_ARSE = Add("NOM_ARSE", Text(40), "Nombre área");
+    Field& DIS_PORC = Add("DIS_PORC", Float, "Proporción");
+    Field& TIP_TERC = Add("TIP_TERC", FixedText(1), "Tipo de tercero");
+    Field& COD_CCOS = Add("COD_CCOS", SmallInt, "Código centro de costo");
+    Field& NOM_CCOS = Add("NOM_CCOS", Text(90), "Nombre centro de costos");
+    Field& RMT_DISE = Add("RMT_DISE", Integer, "Consecutivo", Hidden);
+    Field& NRO_PRES = Add("NRO_PRES", FixedText(20), "Numero Presupuesto", Hidden);
+    Field& DIS_FIJA = Add("DIS_FIJA", FixedText(1), "Distribución fija");
+};
