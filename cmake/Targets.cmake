@@ -10,9 +10,11 @@ if(VORELA_SANITIZERS)
 endif()
 
 # Gives a target the sources of the current folder and its sub-folders. Includes are written from the
-# project's root. Further arguments are headers to precompile besides the usual ones.
+# project's root. Further arguments are headers to precompile besides the usual ones. A main.cpp is
+# left for the folder's executable.
 function(vorela_folder_sources target)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h *.qrc)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     target_sources(${target} PRIVATE ${sources})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
     set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON)

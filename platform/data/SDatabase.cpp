@@ -1,6 +1,7 @@
 #include "platform/data/SDatabase.h"
 
 #include "platform/data/SqlResult.h"
+#include "platform/data/SqliteDialect.h"
 #include "platform/runtime/Exception.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Format.h"
@@ -13,8 +14,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
-
-#include <sqlite3.h>
 
 namespace {
 
@@ -45,22 +44,6 @@ QString OdbcSetting(const QString& key, QString value)
     if (value.contains(special))
         value = "{" + value.replace("}", "}}") + "}";
     return key + "=" + value + ";";
-}
-
-void Chr(sqlite3_context* context, int /*count*/, sqlite3_value** arguments)
-{
-    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL)
-        return sqlite3_result_null(context);
-    const auto code = char32_t(sqlite3_value_int(arguments[0]));
-    const QByteArray text = QString::fromUcs4(&code, 1).toUtf8();
-    sqlite3_result_text(context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-}
-
-void RegisterChr(const QSqlDatabase& connection)
-{
-    auto* handle = *static_cast<sqlite3* const*>(connection.driver()->handle().constData());
-    sqlite3_create_function(handle, "CHR", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, Chr, nullptr,
-                            nullptr);
 }
 
 const Param& ParamNamed(const QList<Param>& params, const QString& name)
@@ -112,7 +95,7 @@ void SDatabase::Open()
     if (!connection_->open())
         Fail(connection_->lastError());
     if (sqlite)
-        RegisterChr(*connection_);
+        RegisterChr(*static_cast<sqlite3* const*>(connection_->driver()->handle().constData()));
     if (AfterConnect)
         AfterConnect();
     closeAgain.dismiss();

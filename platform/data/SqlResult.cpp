@@ -1,6 +1,7 @@
 #include "platform/data/SqlResult.h"
 
-#include <QRegularExpression>
+#include "platform/data/SqliteDialect.h"
+
 #include <QSqlDriver>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -17,24 +18,6 @@ constexpr int WidestText = 8000;
 bool IsSqlite(const QSqlQuery& query)
 {
     return query.driver()->dbmsType() == QSqlDriver::SQLite;
-}
-
-/// Reads "smallint" or "varchar(40)".
-FieldType ParseDeclaration(const QString& declaration)
-{
-    using enum DataType;
-    static const QHash<QString, DataType> kinds{
-        {"tinyint", SmallInt},   {"smallint", SmallInt}, {"int", Integer},     {"integer", Integer},
-        {"bigint", Float},       {"float", Float},       {"real", Float},      {"double", Float},
-        {"numeric", Float},      {"decimal", Float},     {"money", Currency},  {"varchar", Text},
-        {"nvarchar", Text},      {"char", FixedText},    {"nchar", FixedText}, {"text", Memo},
-        {"bit", Boolean},        {"boolean", Boolean},   {"date", DateTime},   {"datetime", DateTime},
-        {"timestamp", DateTime}, {"blob", Blob},         {"image", Blob},
-    };
-    static const QRegularExpression form(R"(^(\w+)\s*(?:\(\s*(\d+))?)");
-    const QRegularExpressionMatch match = form.match(declaration);
-    const DataType kind = kinds.value(match.captured(1).toLower(), Unknown);
-    return {kind, kind == Text || kind == FixedText ? match.captured(2).toInt() : 0};
 }
 
 FieldType DescribedType(const QSqlField& field)
@@ -90,48 +73,6 @@ Variant FromDriver(const QVariant& value)
     }
 }
 
-DataType KindOf(const Variant& value)
-{
-    switch (value.Type()) {
-    case Variant::Kind::Integer: return DataType::Integer;
-    case Variant::Kind::Float: return DataType::Float;
-    case Variant::Kind::Bytes: return DataType::Blob;
-    default: return TryFromIsoText(value.AsString()) ? DataType::DateTime : DataType::Text;
-    }
-}
-
-DataType KindOfValues(const Table& table, qsizetype column)
-{
-    QList<DataType> kinds;
-    for (const VariantArray& row : table.Rows)
-        if (row[column].HasValue() && !kinds.contains(KindOf(row[column])))
-            kinds.append(KindOf(row[column]));
-    if (kinds.size() == 1)
-        return kinds.first();
-    const bool numbers =
-        kinds.size() == 2 && kinds.contains(DataType::Integer) && kinds.contains(DataType::Float);
-    return numbers ? DataType::Float : DataType::Text;
-}
-
-/// SQLite lets a column hold anything: what doesn't fit is left for the field to refuse by name.
-Variant Typed(const Variant& value, DataType kind)
-{
-    if (kind == DataType::DateTime && value.IsText()) {
-        const std::optional<DateTime> date = TryFromIsoText(value.AsString());
-        return date ? Variant(*date) : value;
-    }
-    if (value.Type() != Variant::Kind::Integer)
-        return value;
-    const qint32 number = value.AsInteger();
-    switch (kind) {
-    case DataType::SmallInt: return std::in_range<qint16>(number) ? Variant(qint16(number)) : value;
-    case DataType::Float:
-    case DataType::Currency: return double(number);
-    case DataType::Boolean: return number != 0;
-    default: return value;
-    }
-}
-
 /// Some drivers refuse a null that has another type than its column.
 QMetaType TypeOfNull(DataType kind)
 {
@@ -180,12 +121,6 @@ Table ReadResult(QSqlQuery& query)
         for (int i = 0; i < table.Columns.size(); ++i)
             row.append(FromDriver(query.value(i)));
     }
-    for (qsizetype i = 0; i < table.Columns.size(); ++i) {
-        DataType& kind = table.Columns[i].Type.Kind;
-        if (kind == DataType::Unknown)
-            kind = KindOfValues(table, i);
-        for (VariantArray& row : table.Rows)
-            row[i] = Typed(row[i], kind);
-    }
+    SettleTypes(table);
     return table;
 }

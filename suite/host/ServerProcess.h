@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+/// The application server as a child process, which ends when this object or this process does.
+class ServerProcess {
+public:
+    /// Starts the vorela-server that lies beside this program, and waits until it listens. Raises, with
+    /// the server's own line, when it can't serve that database file.
+    explicit ServerProcess(const QString& databaseFile);
+    ~ServerProcess();
+    Q_DISABLE_COPY_MOVE(ServerProcess)
+
+    /// The local socket, in a folder that only this user can enter.
+    QString Address() const { return folder_.filePath("socket"); }
+    /// Random, and good for any user of the database. The server got it through a pipe.
+    const QString& Password() const { return password_; }
+    qint64 ProcessId() const { return process_.processId(); }
+
+    /// Asks it to end, and waits for that. False when it crashed, failed or had to be killed.
+    bool Stop();
+
+private:
+    void AwaitReady();
+
+    QTemporaryDir folder_;
+    QString password_;
+    QProcess process_;
+};

@@ -1,0 +1,187 @@
+#include "suite/server/ClientSession.h"
+
+#include "platform/remote/Frame.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Text.h"
+#include "suite/server/Lookups.h"
+#include "suite/server/Providers.h"
+#include "suite/server/run/PackageRun.h"
+#include "suite/server/run/TableValidation.h"
+#include "suite/server/substitution/Substitution.h"
+
+namespace {
+
+/// Requests are arrays of a name and what goes with it.
+QString NameIn(const Variant& request)
+{
+    if (!request.Elements().value(0).IsText())
+        throw Exception("La solicitud no tiene un formato válido.");
+    return request.At(0).AsString();
+}
+
+Variant BehindName(const Variant& request)
+{
+    return request.Elements().mid(1);
+}
+
+} // namespace
+
+ClientSession::ClientSession(ServerContext& context, const ClientLink& link)
+    : context_(context), link_(link), database_(context.Files.OpenBoth()),
+      clientSql_(database_, [&link] { return link.IsLost(); })
+{
+}
+
+Variant ClientSession::Call(const Variant& request)
+{
+    using Method = Variant (ClientSession::*)(const Variant&);
+    static const QHash<QString, Method> openToAll{
+        {"Set_Appserver", &ClientSession::Set_Appserver},
+        {"ProgramLogin", &ClientSession::WithOutput<&ClientSession::ProgramLogin>},
+    };
+    static const QHash<QString, Method> afterLogin{
+        {"Generic", &ClientSession::Generic},
+        {"GetRecords", &ClientSession::GetRecords},
+        {"BuscarFechaServidor", &ClientSession::BuscarFechaServidor},
+        {"BuscarPathProgramaArreglo", &ClientSession::BuscarPathProgramaArreglo},
+        {"Procesar", &ClientSession::WithOutput<&ClientSession::Procesar>},
+        {"EjecutarSQL", &ClientSession::WithOutput<&ClientSession::EjecutarSQL>},
+        {"DiviPol", &ClientSession::WithOutput<&ClientSession::LocalQuerys>},
+    };
+
+    const QString name = NameIn(request);
+    if (!login_ && !openToAll.contains(name))
+        throw Exception("Debe iniciar sesión antes de usar el servidor.");
+    const Method method = openToAll.value(name, afterLogin.value(name));
+    if (!method)
+        throw Exception(QString("El servidor no tiene el método '%1'.").arg(name));
+    return (this->*method)(BehindName(request));
+}
+
+/// A client that got here has found its server already.
+Variant ClientSession::Set_Appserver(const Variant&)
+{
+    return {};
+}
+
+Variant ClientSession::Generic(const Variant& arguments)
+{
+    static const QHash<QString, Function> functions{
+        {"Procesar", &ClientSession::Procesar},
+        {"ProcInfvt", &ClientSession::ProcInfvt},
+        {"LocalQuerys", &ClientSession::LocalQuerys},
+        {"obtTipCale", &ClientSession::ObtTipCale},
+        {"&Ping", &ClientSession::Ping},
+        {"&SolicitarCancelacion", &ClientSession::SolicitarCancelacion},
+        {"&CerrarProceso", &ClientSession::CerrarProceso},
+    };
+
+    const Variant& request = arguments.At(0);
+    const QString name = NameIn(request);
+    const Outcome outcome =
+        functions.contains(name)
+            ? Invoke(functions.value(name), BehindName(request))
+            : Outcome::Failure(QString("El servidor no tiene la función '%1'.").arg(name));
+    return VariantArray{outcome.Result, VariantArray{outcome.Error} + outcome.Output};
+}
+
+Variant ClientSession::BuscarFechaServidor(const Variant&)
+{
+    return Now();
+}
+
+/// The other arguments repeat what the login said.
+Variant ClientSession::BuscarPathProgramaArreglo(const Variant& arguments)
+{
+    const QStringList programs = SplitCommaText(arguments.At(0).At(0).AsString());
+    return VariantArray{JoinCommaText(ProgramPaths(database_, programs))};
+}
+
+Variant ClientSession::GetRecords(const Variant& arguments)
+{
+    return TableToVariant(ProviderRows(clientSql_, arguments.At(0).AsString(), arguments.At(1).AsString(),
+                                       ParamsFromVariant(arguments.At(2))));
+}
+
+template <ClientSession::Function function>
+Variant ClientSession::WithOutput(const Variant& arguments)
+{
+    const Outcome outcome = Invoke(function, arguments.At(0));
+    return VariantArray{outcome.Result, outcome.Output, outcome.Error};
+}
+
+Outcome ClientSession::Invoke(Function function, const Variant& input)
+{
+    try {
+        return (this->*function)(input);
+    } catch (const Exception& error) {
+        return Outcome::Failure(error.Message());
+    }
+}
+
+Outcome ClientSession::ProgramLogin(const Variant& input)
+{
+    login_.reset();
+    login_ = CheckLogin(database_, context_.Password, input);
+    return Outcome::Success({login_->Session, login_->UserType});
+}
+
+Outcome ClientSession::EjecutarSQL(const Variant& input)
+{
+    const QString sql = NameIn(input);
+    const QStringList names = PositionalSql(sql).Names;
+    if (input.Elements().size() != names.size() + 1)
+        throw Exception("La cantidad de valores no coincide con los parámetros de la sentencia.");
+
+    Bindings values;
+    for (const QString& name : names)
+        values << Binding{name, input.At(values.size() + 1)};
+    clientSql_.Execute(sql, values);
+
+    // Nothing announces a run but this: its client clears the session's log first.
+    context_.Runs.ForgetIdleCancellation(login_->Session);
+    return Outcome::Success();
+}
+
+Outcome ClientSession::LocalQuerys(const Variant& input)
+{
+    return Outcome::Success(PlaceNames(database_, input.Elements()));
+}
+
+Outcome ClientSession::ObtTipCale(const Variant& input)
+{
+    return Outcome::Success({CalendarType(database_, input.At(0).AsInteger(), input.At(1).AsInteger())});
+}
+
+/// The client shows the error text, whatever the result.
+Outcome ClientSession::Ping(const Variant&)
+{
+    return {.Error = "El servidor de aplicaciones está activo."};
+}
+
+Outcome ClientSession::Procesar(const Variant& input)
+{
+    return RunPackage(input, Substitute);
+}
+
+Outcome ClientSession::ProcInfvt(const Variant& input)
+{
+    return RunPackage(input, ValidateTables);
+}
+
+Outcome ClientSession::RunPackage(const Variant& input, void (*work)(PackageRun&))
+{
+    return PackageRun(context_, database_, *login_, link_, ReceivedPackage(input)).Perform(work);
+}
+
+Outcome ClientSession::SolicitarCancelacion(const Variant& input)
+{
+    context_.Runs.Cancel(NamedParameter(input, "gInSesionID").AsInteger());
+    return Outcome::Success();
+}
+
+Outcome ClientSession::CerrarProceso(const Variant& input)
+{
+    context_.Runs.Close(input.At(0).AsInteger());
+    return Outcome::Success();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "suite/server/database/Sqlite.h"
+
+/// Who is behind a connection.
+struct Login {
+    /// No other login has it, on any server of the same database.
+    int Session = 0;
+    int Company = 0;
+    QString UserCode;
+    QString UserType;
+    QString Program;
+};
+
+/// Takes a login array, and raises unless its password, user and company are good.
+Login CheckLogin(SqliteConnection& database, const QString& password, const Variant& request);

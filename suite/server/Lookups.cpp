@@ -1,0 +1,39 @@
+#include "suite/server/Lookups.h"
+
+#include "platform/runtime/Text.h"
+
+VariantArray PlaceNames(SqliteConnection& database, const VariantArray& codes)
+{
+    constexpr const char* Country = "SELECT NOM_PAIS FROM GN_PAISE WHERE COD_PAIS = :PAIS";
+    constexpr const char* Division = "SELECT NOM_MPIO FROM GN_DIVIP WHERE COD_PAIS = :PAIS"
+                                     " AND COD_DPTO = :DPTO AND COD_MPIO = :MPIO AND COD_LOCA = :LOCA";
+
+    // A place's own row has 0 for every level below it.
+    Bindings key{{"PAIS", 0}, {"DPTO", 0}, {"MPIO", 0}, {"LOCA", 0}};
+    VariantArray names;
+    for (int level = 0; level < key.size(); ++level) {
+        const int code = codes.value(level).AsInteger();
+        key[level].Value = code;
+        const Variant name = code == 0 ? "" : database.Value(level == 0 ? Country : Division, key);
+        names << (name.IsEmpty() ? "NO EXISTE" : name.AsString());
+    }
+    return names;
+}
+
+QString CalendarType(SqliteConnection& database, int company, int group)
+{
+    const Variant type =
+        database.Value("SELECT TIP_CALE FROM NM_GPROT WHERE COD_EMPR = :COMPANY AND COD_GPRO = :GROUP",
+                       {{"COMPANY", company}, {"GROUP", group}});
+    return IsBlank(type.AsString()) ? "C" : type.AsString();
+}
+
+QStringList ProgramPaths(SqliteConnection& database, const QStringList& programs)
+{
+    SqliteStatement lookup(database,
+                           "SELECT RUT_PROG FROM GN_PROGR WHERE upper(rtrim(COD_PROG)) = upper(:CODE)");
+    QStringList paths;
+    for (const QString& program : programs)
+        paths << lookup.Rows({{"CODE", Trim(program)}}).value(0).value(0).AsString();
+    return paths;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "suite/server/database/Sqlite.h"
+
+/// Runs the SQL that a client sends, which may never touch the schema, other files, settings or
+/// transactions.
+class ClientSql {
+public:
+    /// A statement is broken off once the function answers true.
+    ClientSql(SqliteConnection& connection, std::function<bool()> abandoned);
+
+    /// Only reads.
+    Table Select(const QString& sql, const Bindings& values = {});
+    /// May insert, update and delete rows.
+    void Execute(const QString& sql, const Bindings& values);
+
+private:
+    using Authorizer = int(void*, int action, const char*, const char*, const char*, const char*);
+
+    Table RunUnder(Authorizer* authorizer, const QString& sql, const Bindings& values);
+
+    SqliteConnection& connection_;
+    std::function<bool()> abandoned_;
+};

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/data/Table.h"
+#include "platform/runtime/Exception.h"
+
+#include <functional>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+/// The value of the parameter ":Name", in any letter case.
+struct Binding {
+    QString Name;
+    Variant Value;
+};
+using Bindings = QList<Binding>;
+
+/// A statement broke a key or another constraint. Only that statement is undone.
+class ConstraintViolation : public Exception {
+public:
+    using Exception::Exception;
+};
+
+/// A connection to an existing SQLite file, for one thread at a time. Every failure raises.
+class SqliteConnection {
+public:
+    explicit SqliteConnection(const QString& file);
+
+    void ExecuteScript(const QString& script);
+    void Execute(const QString& sql, const Bindings& values = {});
+    /// The values have the declared types, and an expression takes its type from its values.
+    Table Select(const QString& sql, const Bindings& values = {});
+    /// The first column of the first row; Empty when there is no row.
+    Variant Value(const QString& sql, const Bindings& values = {});
+    /// Of a table or view; none when there is no such thing.
+    QStringList ColumnNames(const QString& table);
+
+    sqlite3* Handle() const { return handle_.get(); }
+    /// Raises the connection's last error.
+    [[noreturn]] void Fail() const;
+
+private:
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+};
+
+/// Exactly one statement, compiled once to be run any number of times.
+class SqliteStatement {
+public:
+    SqliteStatement(SqliteConnection& connection, const QString& sql);
+
+    /// Both need a value for each parameter, and ignore any other.
+    void Execute(const Bindings& values = {});
+    /// As SQLite stores them: a date is its text.
+    QList<VariantArray> Rows(const Bindings& values = {});
+    /// An expression's type is Unknown.
+    const QList<Column>& Columns() const { return columns_; }
+
+private:
+    void Bind(const Bindings& values);
+    bool Step();
+
+    SqliteConnection& connection_;
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> handle_;
+    QStringList parameters_;
+    QList<Column> columns_;
+};
+
+/// Rolls back unless it is committed.
+class SqliteTransaction {
+public:
+    /// Locks each file when it first writes to it.
+    explicit SqliteTransaction(SqliteConnection& connection);
+    /// Locks all the connection's files at once, waiting for as long as another writer holds them.
+    /// Meanwhile it keeps calling the function, which ends the wait by throwing.
+    SqliteTransaction(SqliteConnection& connection, const std::function<void()>& whileWaiting);
+    ~SqliteTransaction();
+    Q_DISABLE_COPY_MOVE(SqliteTransaction)
+
+    void Commit();
+
+private:
+    SqliteConnection& connection_;
+};
+
+/// A table or column name as it may stand in SQL.
+QString QuotedName(QString name);

@@ -1,0 +1,48 @@
+// vorela-server DATABASE SOCKET
+//
+// Reads its password from the first line of its input, writes one line once it listens, and ends when
+// its input does.
+
+#include "suite/server/ApplicationServer.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <unistd.h>
+
+#include <iostream>
+
+namespace {
+
+QString ReadPassword()
+{
+    std::string line;
+    if (!std::getline(std::cin, line) || line.empty())
+        throw Exception("El servidor espera su contraseña en la primera línea de la entrada estándar.");
+    return QString::fromStdString(line);
+}
+
+int Serve(const QStringList& arguments)
+{
+    if (arguments.size() != 3)
+        throw Exception("Uso: vorela-server BASE_DE_DATOS SOCKET");
+
+    const ApplicationServer server(arguments[1], arguments[2], ReadPassword());
+    const QSocketNotifier endOfInput(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&endOfInput, &QSocketNotifier::activated, &QCoreApplication::quit);
+    std::cout << "listo" << std::endl;
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    try {
+        return Serve(QCoreApplication::arguments());
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

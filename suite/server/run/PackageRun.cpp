@@ -1,0 +1,123 @@
+#include "suite/server/run/PackageRun.h"
+
+#include "platform/data/XmlPacket.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Text.h"
+#include "suite/server/database/ClientSql.h"
+
+namespace {
+
+/// One failure, as the client's error list takes it.
+QString ErrorListXml(const QString& key, const QString& message)
+{
+    using enum DataType;
+    return WritePacket({{{"Fecha", {DateTime}},
+                         {"Tipo", {Text, 25}},
+                         {"Clave", {Text, 250}},
+                         {"Mensaje", {Text, 4000}},
+                         {"Entorno", {Text, 5}}},
+                        {{Now(), "ERROR", key, message.simplified(), "SRV"}}});
+}
+
+} // namespace
+
+PackageRun::PackageRun(ServerContext& context, SqliteConnection& database, const Login& login,
+                       const ClientLink& link, ReceivedPackage package)
+    : Caller(login), Files(context.Files), Package(std::move(package)), database_(database), link_(link),
+      state_(context.Runs.Join(Package)), journal_(database, login, Package)
+{
+}
+
+Outcome PackageRun::Perform(void (*work)(PackageRun&))
+{
+    Outcome outcome;
+    try {
+        work(*this);
+        if (refused_ > 0)
+            outcome =
+                Outcome::Failure(QString("Registros rechazados: %1 de %2.").arg(refused_).arg(processed_));
+    } catch (const Exception& error) {
+        outcome = Abort(error.Message());
+    }
+    outcome.Output = Markers(outcome);
+    return outcome;
+}
+
+Table PackageRun::Population(const QStringList& columns)
+{
+    // A client without a population still sends a package.
+    if (IsBlank(Package.Sql) && Package.Last == 0)
+        return {};
+
+    Table population = state_->Population([this] {
+        const auto interrupted = [this] { return state_->Cancelled || link_.IsLost(); };
+        try {
+            return ClientSql(database_, interrupted).Select(Package.Sql);
+        } catch (const Exception&) {
+            StopIfInterrupted();
+            throw;
+        }
+    });
+    for (const QString& column : columns)
+        if (population.IndexOf(column) < 0)
+            throw Exception(QString("La población no tiene la columna %1.").arg(column));
+    return population;
+}
+
+void PackageRun::ForEachRecord(const Table& population, const QString& activity,
+                               const std::function<RecordResult(const NamedRow&)>& handle)
+{
+    const int total = static_cast<int>(population.Rows.size());
+    for (int number = std::max(Package.First, 1); number <= std::min(Package.Last, total); ++number) {
+        StopIfInterrupted();
+        const RecordResult result = handle(NamedRow(population, number - 1));
+
+        ++processed_;
+        refused_ += !result.Problems.isEmpty();
+        for (const QString& problem : result.Problems)
+            journal_.Log(QString("<b>%1:</b>  %2").arg(result.Label, problem));
+        journal_.Progress = {activity, ++state_->RecordsDone, total, result.Code, result.Name};
+        journal_.FlushIfDue();
+    }
+    journal_.Flush();
+    StopIfInterrupted();
+}
+
+void PackageRun::StopIfInterrupted()
+{
+    cancelled_ = state_->Cancelled;
+    if (cancelled_)
+        throw Exception("El proceso fue cancelado por el usuario.");
+    if (link_.IsLost())
+        throw Exception("Se perdió la conexión con el cliente.");
+}
+
+Outcome PackageRun::Abort(const QString& reason)
+{
+    processed_ = 0;
+    journal_.Log(QString("No se guardó ningún cambio del paquete %1. %2").arg(Package.Number).arg(reason));
+    try {
+        journal_.Flush();
+    } catch (const Exception& error) {
+        return Outcome::Failure(reason + " No se pudo escribir el log. " + error.Message());
+    }
+    return Outcome::Failure(reason);
+}
+
+VariantArray PackageRun::Markers(const Outcome& outcome) const
+{
+    const QString name =
+        QString("Paquete %1 [%2,%3]").arg(Package.Number).arg(Package.First).arg(Package.Last);
+
+    VariantArray markers{"<%REGPROC%>" + QString::number(processed_)};
+    if (cancelled_)
+        markers << "<%CANCELADO%>1";
+    if (Package.Debug)
+        markers << QString("<%TEXTOLOG%>[SRV %1] %2: procesados %3, rechazados %4")
+                       .arg(Now().ToQTime().toString("hh:mm:ss"), name)
+                       .arg(processed_)
+                       .arg(refused_);
+    if (outcome.Result != 0)
+        markers << "<%XMLERRORS%>" + ErrorListXml(name, outcome.Error);
+    return markers;
+}

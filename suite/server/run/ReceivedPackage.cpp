@@ -1,0 +1,47 @@
+#include "suite/server/run/ReceivedPackage.h"
+
+#include "platform/runtime/Exception.h"
+#include "platform/runtime/Text.h"
+
+namespace {
+
+QString MarkedText(const Variant& input, const QString& marker)
+{
+    const VariantArray& elements = input.Elements();
+    for (auto element = elements.rbegin(); element != elements.rend(); ++element)
+        if (element->IsText() && element->AsString().startsWith(marker))
+            return element->AsString().mid(marker.size());
+    throw Exception(QString("El paquete no trae el marcador %1.").arg(marker));
+}
+
+int MarkedNumber(const Variant& input, const QString& marker)
+{
+    bool valid = false;
+    const int number = MarkedText(input, marker).toInt(&valid);
+    if (!valid || number < 0)
+        throw Exception(QString("El marcador %1 del paquete no es válido.").arg(marker));
+    return number;
+}
+
+} // namespace
+
+Variant NamedParameter(const Variant& input, const QString& name)
+{
+    constexpr int FirstValue = 2;
+
+    if (input.Elements().value(0) == "<%PARAMETROS%>") {
+        const QStringList names = input.At(1).AsString().split(';');
+        for (qsizetype index = 0; index < names.size(); ++index)
+            if (SameText(Trim(names[index]), name))
+                return input.At(FirstValue + index);
+    }
+    throw Exception(QString("La solicitud no trae el parámetro %1.").arg(name));
+}
+
+ReceivedPackage::ReceivedPackage(const Variant& input)
+    : Input(input), Session(MarkedNumber(input, "<%__SESSIONID%>")),
+      Number(MarkedNumber(input, "<%__THREADID%>")), First(MarkedNumber(input, "<%__IDXMINIMO%>")),
+      Last(MarkedNumber(input, "<%__IDXMAXIMO%>")), Sql(MarkedText(input, "<%__SQL%>")),
+      Debug(MarkedNumber(input, "<%__DEBUGMODE%>") != 0)
+{
+}

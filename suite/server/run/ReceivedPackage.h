@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/runtime/Variant.h"
+
+/// The value of a parameter in the array form of a bag. Raises when the array doesn't hold it.
+Variant NamedParameter(const Variant& input, const QString& name);
+
+/// A work package: the run's parameters, followed by the markers that say which part of it this is.
+/// The markers that ask for a transaction, a log cache or a progress buffer are not read: every package
+/// has all three.
+struct ReceivedPackage {
+    /// Raises when a marker is missing or makes no sense.
+    explicit ReceivedPackage(const Variant& input);
+
+    Variant Input;
+    /// That of the user's window, under which the log and the register are kept; not the worker's own.
+    int Session;
+    int Number;
+    /// Records of the population, counted from 1; both 0 for none.
+    int First;
+    int Last;
+    QString Sql;
+    bool Debug;
+};

@@ -1,0 +1,42 @@
+#include "suite/server/run/RunRegistry.h"
+
+#include "suite/server/run/ReceivedPackage.h"
+
+Table RunState::Population(const std::function<Table()>& read)
+{
+    const std::scoped_lock lock(mutex_);
+    if (!population_)
+        population_ = read();
+    return *population_;
+}
+
+std::shared_ptr<RunState> RunRegistry::Join(const ReceivedPackage& package)
+{
+    const std::scoped_lock lock(mutex_);
+    Entry& run = runs_[package.Session];
+    // A client that failed before closing its run must not get that run's rows again.
+    if (!run.Packages.isEmpty() && (run.Packages.contains(package.Number) || run.Sql != package.Sql))
+        run = Entry();
+    run.Sql = package.Sql;
+    run.Packages << package.Number;
+    return run.State;
+}
+
+void RunRegistry::Cancel(int session)
+{
+    const std::scoped_lock lock(mutex_);
+    runs_[session].State->Cancelled = true;
+}
+
+void RunRegistry::ForgetIdleCancellation(int session)
+{
+    const std::scoped_lock lock(mutex_);
+    if (runs_.value(session).Packages.isEmpty())
+        runs_.remove(session);
+}
+
+void RunRegistry::Close(int session)
+{
+    const std::scoped_lock lock(mutex_);
+    runs_.take(session).State->Cancelled = true;
+}

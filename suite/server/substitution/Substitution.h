@@ -1,0 +1,6 @@
+#pragma once
+
+class PackageRun;
+
+/// Moves the package's pending contracts, in one transaction.
+void Substitute(PackageRun& run);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/remote/SDCOMConnection.h"
+#include "suite/host/ServerProcess.h"
+
+class SqliteConnection;
+
+/// The real server process over a fresh sample database in the test's folder.
+class TestServer {
+public:
+    /// The sample's user without restrictions, and the program that the sample registers.
+    static constexpr const char* UserCode = "NOMINA";
+    static constexpr const char* Program = "VNmTrasg";
+    static constexpr const char* Protocol = "LOCAL";
+
+    TestServer();
+    /// Fails the test when the server crashed, or a sanitizer complained in it.
+    ~TestServer();
+    Q_DISABLE_COPY_MOVE(TestServer)
+
+    QString DatabaseFile() const;
+    /// The attached file with the run log and the process register.
+    QString RunsFile() const;
+    QString Address() const;
+    QString Password() const;
+
+    /// Points a connection at the server and makes it log in whenever it connects. Returns its session.
+    int LogIn(SDCOMConnection& connection, int company = 1, const QString& user = UserCode) const;
+    /// Sets the session globals and the application's Tag as a load and a login would, for tests
+    /// that have no form.
+    void OpenSession(SDCOMConnection& connection, int company = 1, const QString& user = UserCode) const;
+
+    /// These three go straight to the files (both attached), not through the server. Execute takes a script.
+    void Execute(const QString& sql) const;
+    QList<VariantArray> Rows(const QString& sql) const;
+    /// The first column of the first row; Empty when there is no row.
+    Variant Value(const QString& sql) const;
+
+    /// SIGKILL, and waits for its end.
+    void Kill();
+    /// A new server, with a new address and password, over the same files.
+    void Restart();
+
+private:
+    void ExpectCleanEnd();
+
+    QString databaseFile_;
+    std::unique_ptr<ServerProcess> process_;
+    std::unique_ptr<SqliteConnection> database_;
+    bool killed_ = false;
+};
