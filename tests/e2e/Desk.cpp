@@ -1,0 +1,276 @@
+#include "tests/e2e/Desk.h"
+
+#include "platform/report/ReportPreview.h"
+#include "platform/ui/BoundRadioGroup.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/TVsCmbCodigo.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+void Require(bool condition, const QString& failure)
+{
+    if (!condition)
+        throw Exception(failure);
+}
+
+void RequireUsable(const QWidget& control)
+{
+    // Layouts catch up with what was shown or hidden.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    Require(control.isVisible(), control.objectName() + " is not on show");
+    Require(control.isEnabled(), control.objectName() + " is disabled");
+}
+
+/// Null for a widget that is no page.
+QTabWidget* TabsOf(const QWidget& page)
+{
+    const auto* const stack = qobject_cast<QStackedWidget*>(page.parentWidget());
+    return stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+}
+
+void ClickItem(QComboBox& combo, int index)
+{
+    Require(index >= 0, combo.objectName() + " has no such item");
+    RequireUsable(combo);
+    combo.setFocus();
+    QTest::keyClick(&combo, Qt::Key_F4);
+    QTest::keyClick(combo.view(), Qt::Key_Home);
+    for (int step = 0; step < index; ++step)
+        QTest::keyClick(combo.view(), Qt::Key_Down);
+    QTest::keyClick(combo.view(), Qt::Key_Return);
+}
+
+QModelIndex FindCell(const QAbstractItemModel& model, const QString& text)
+{
+    for (int column = 0; column < model.columnCount(); ++column) {
+        const QModelIndexList cells = model.match(model.index(0, column), Qt::DisplayRole, text, 1,
+                                                  Qt::MatchExactly | Qt::MatchRecursive);
+        if (!cells.isEmpty())
+            return cells.first();
+    }
+    throw Exception("No cell reads " + text);
+}
+
+} // namespace
+
+Desk::~Desk()
+{
+    // Whatever the module says while it is unloaded is no part of a test that didn't close it.
+    User().Otherwise = [](const Prompt&) { return false; };
+    window_.reset();
+}
+
+void Desk::Open(int company, const QString& user, const QString& launchText)
+{
+    window_.reset();
+    window_ = std::make_unique<HostWindow>(
+        ModuleLibrary::DefaultFile(), Launch{Server.Address(), user, Server.Password(), company, launchText});
+    window_->show();
+    Activate();
+}
+
+bool Desk::Close()
+{
+    return window_->close();
+}
+
+QWidget& Desk::Front() const
+{
+    QWidget* const dialog = QApplication::activeModalWidget();
+    return dialog ? *dialog : *window_;
+}
+
+void Desk::Activate()
+{
+    Front().activateWindow();
+    Require(QTest::qWaitForWindowActive(&Front(), 60'000), "The window never became active");
+}
+
+QString Desk::Text(const QString& name) const
+{
+    QWidget& control = Find(name);
+    if (TabsOf(control))
+        return PageControl::PageCaption(control);
+    return control.property(qobject_cast<QComboBox*>(&control) ? "currentText" : "text").toString();
+}
+
+bool Desk::HasTab(const QString& page) const
+{
+    const QTabWidget* const tabs = TabsOf(Find(page));
+    Require(tabs, page + " is no page");
+    return tabs->isTabVisible(tabs->indexOf(&Find(page)));
+}
+
+QStringList Desk::Column(const QString& grid, const QString& title) const
+{
+    const auto& view = Find<QTableView>(grid);
+    const QAbstractItemModel& model = *view.model();
+    QStringList cells;
+    for (int column = 0; column < model.columnCount(); ++column) {
+        if (view.isColumnHidden(column) || model.headerData(column, Qt::Horizontal) != title)
+            continue;
+        for (int row = 0; row < model.rowCount(); ++row)
+            cells << model.index(row, column).data().toString();
+    }
+    return cells;
+}
+
+void Desk::Click(QWidget& control)
+{
+    RequireUsable(control);
+    // Near the left edge, where a check box or a radio button has its mark.
+    QTest::mouseClick(&control, Qt::LeftButton, {}, {8, control.height() / 2});
+}
+
+void Desk::Write(const QString& name, const QString& text)
+{
+    auto& edit = Find<QLineEdit>(name);
+    Click(edit);
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(&edit, Qt::Key_Delete);
+    for (const QChar letter : text)
+        QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+}
+
+void Desk::Type(const QString& name, const QString& text)
+{
+    Write(name, text);
+    QTest::keyClick(&Find(name), Qt::Key_Tab);
+}
+
+void Desk::Choose(const QString& name, const QString& code)
+{
+    if (const auto* const group = qobject_cast<BoundRadioGroup*>(&Find(name))) {
+        Require(group->Button(code), name + " has no item " + code);
+        return Click(*group->Button(code));
+    }
+    auto& combo = Find<TVsCmbCodigo>(name);
+    ClickItem(combo, combo.IndexOf(code));
+    Activate();
+}
+
+void Desk::TurnTo(const QString& page)
+{
+    Require(HasTab(page), page + " has no tab");
+    const QTabWidget& tabs = *TabsOf(Find(page));
+    RequireUsable(*tabs.tabBar());
+    QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {},
+                      tabs.tabBar()->tabRect(tabs.indexOf(&Find(page))).center());
+}
+
+void Desk::Reach(const QString& name)
+{
+    QStringList pages;
+    for (const QWidget* widget = &Find(name); widget; widget = widget->parentWidget()) {
+        if (TabsOf(*widget))
+            pages.prepend(widget->objectName());
+    }
+    for (const QString& page : pages)
+        TurnTo(page);
+}
+
+void Desk::DoubleClick(QAbstractItemView& view, const QString& text)
+{
+    RequireUsable(view);
+    const QModelIndex cell = FindCell(*view.model(), text);
+    view.scrollTo(cell);
+    const QPoint centre = view.visualRect(cell).center();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, centre);
+}
+
+void Desk::ChooseMenuItem(const QString& name)
+{
+    auto& item = Find<QAction>(name);
+    auto* const menu = qobject_cast<QMenu*>(item.parent());
+    auto& bar = *Front().findChild<QMenuBar*>();
+    Require(menu && item.isVisible(), name + " is not on offer");
+    RequireUsable(bar);
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(menu->menuAction()).center());
+    RequireUsable(*menu);
+    menu->setActiveAction(&item);
+    QTest::keyClick(menu, Qt::Key_Return);
+    Activate();
+}
+
+void Desk::InDialog(const Action& open, const Action& work)
+{
+    const QWidget* const former = QApplication::activeModalWidget();
+    QString failure = "No dialog opened";
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* const dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog == former)
+            return;
+        watch.stop();
+        // Nothing may be thrown across the dialog's event loop, and nothing may leave it running.
+        try {
+            Activate();
+            work();
+            failure = dialog->isVisible() ? "The dialog stayed open" : "";
+        } catch (const Exception& exception) {
+            failure = exception.Message();
+        }
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    watch.start(0);
+    open();
+    Require(failure.isEmpty(), failure);
+    Activate();
+}
+
+void Desk::SwitchCompany(int company)
+{
+    auto& selector = Find<QComboBox>("cmbEmpresa");
+    ClickItem(selector, selector.findData(company));
+    Activate();
+}
+
+void Desk::OpenPopulation(const QMap<QString, QString>& criteria)
+{
+    InDialog([this] { Click("VSDBQbe1"); },
+             [&] {
+                 Click("BtnLimpiar");
+                 for (const auto [field, value] : criteria.asKeyValueRange())
+                     Write(field, value);
+                 Click("BtnConsultar");
+             });
+}
+
+void Desk::LookUp(const QString& button, const QString& cell)
+{
+    InDialog([&] { Click(button); }, [&] { DoubleClick(*Front().findChild<QTableView*>(), cell); });
+}
+
+void Desk::Substitute(const QString& outcome)
+{
+    User().Expect("Se va a iniciar el proceso de sustitución patronal");
+    User().Expect(outcome);
+    Click("BitBtnAcepta");
+    Require(User().AllShown(), "The run didn't come to its end");
+}
+
+QString Desk::ReadReport()
+{
+    QString text;
+    InDialog([this] { Click("BitBtnErrores"); },
+             [&] {
+                 const auto* const preview = qobject_cast<ReportPreview*>(&Front());
+                 Require(preview, "The dialog is no report");
+                 text = preview->Text();
+                 QTest::keyClick(&Front(), Qt::Key_Escape);
+             });
+    return text;
+}
