@@ -1,0 +1,73 @@
+#include "platform/runtime/Files.h"
+#include "suite/host/ModuleLibrary.h"
+#include "tests/support/Testing.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+namespace {
+
+struct Outcome {
+    int ExitCode;
+    QString Output;
+    QString Errors;
+};
+
+Outcome RunHost(const QStringList& arguments, const char* platform = "offscreen")
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.insert("QT_QPA_PLATFORM", platform);
+    environment.insert("XDG_RUNTIME_DIR", TestFolder());
+
+    QProcess host;
+    host.setProcessEnvironment(environment);
+    host.start(QCoreApplication::applicationDirPath() + "/vorela-host", arguments);
+    EXPECT_TRUE(host.waitForFinished(120'000));
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
+    return {host.exitCode(), host.readAllStandardOutput(), host.readAllStandardError()};
+}
+
+void ExpectOneLine(const Outcome& outcome, const char* text)
+{
+    EXPECT_EQ(outcome.ExitCode, 1) << text;
+    EXPECT_THAT(outcome.Errors, HasText(text));
+    EXPECT_EQ(outcome.Errors.count(u'\n'), 1) << outcome.Errors.toStdString();
+}
+
+TEST(HostProgram, HelpNeedsNoDisplay)
+{
+    const Outcome outcome = RunHost({"--help"}, "xcb");
+    EXPECT_EQ(outcome.ExitCode, 0);
+    EXPECT_THAT(outcome.Output, HasText("--database ARCHIVO"));
+}
+
+TEST(HostProgram, BadInputEndsItWithOneClearLine)
+{
+    const QString letter = TestFolder() + "/carta.txt";
+    const QByteArray text = QByteArray("Estimados señores: ").repeated(100);
+    WriteFile(letter, text);
+
+    ExpectOneLine(RunHost({"--colour"}), "Opción desconocida: 'colour'");
+    ExpectOneLine(RunHost({"--company", "uno"}), "--company necesita un número");
+    ExpectOneLine(RunHost({"--company", "99"}), "99");
+    ExpectOneLine(RunHost({"--user", "NADIE"}), "NADIE");
+    ExpectOneLine(RunHost({"--database", letter}), "carta.txt");
+    ExpectOneLine(RunHost({}, "xcb"), "No hay una pantalla");
+    EXPECT_EQ(ReadFile(letter), text);
+}
+
+TEST(HostProgram, AMissingOrDamagedLibraryIsRefused)
+{
+    const QString file = TestFolder() + "/CNmTrasg.lvdl";
+    const auto load = [&] { ModuleLibrary{file}; };
+    EXPECT_THAT(Raised(load), HasText("No se encontró el módulo"));
+
+    for (const QByteArray& content :
+         {QByteArray("basura"), ReadFile(ModuleLibrary::DefaultFile()).first(20'000)}) {
+        WriteFile(file, content);
+        EXPECT_THAT(Raised(load), HasText("está dañado"));
+    }
+}
+
+} // namespace
