@@ -95,7 +95,7 @@ void SDatabase::Open()
     if (!connection_->open())
         Fail(connection_->lastError());
     if (sqlite)
-        RegisterChr(*static_cast<sqlite3* const*>(connection_->driver()->handle().constData()));
+        RegisterFunctions(*static_cast<sqlite3* const*>(connection_->driver()->handle().constData()));
     if (AfterConnect)
         AfterConnect();
     closeAgain.dismiss();

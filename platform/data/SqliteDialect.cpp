@@ -58,6 +58,15 @@ void Chr(sqlite3_context* context, int /*count*/, sqlite3_value** arguments)
     sqlite3_result_text(context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
 }
 
+void Upper(sqlite3_context* context, int /*count*/, sqlite3_value** arguments)
+{
+    const auto* given = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    if (!given)
+        return sqlite3_result_null(context);
+    const QByteArray text = QString::fromUtf8(given).toUpper().toUtf8();
+    sqlite3_result_text(context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+}
+
 } // namespace
 
 FieldType ParseDeclaration(const QString& declaration)
@@ -88,8 +97,9 @@ void SettleTypes(Table& table)
     }
 }
 
-void RegisterChr(sqlite3* connection)
+void RegisterFunctions(sqlite3* connection)
 {
-    sqlite3_create_function(connection, "CHR", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, Chr, nullptr,
-                            nullptr);
+    for (const auto& [name, function] : {std::pair("CHR", &Chr), std::pair("UPPER", &Upper)})
+        sqlite3_create_function(connection, name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, function,
+                                nullptr, nullptr);
 }

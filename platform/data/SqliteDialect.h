@@ -12,5 +12,5 @@ FieldType ParseDeclaration(const QString& declaration);
 /// Gives each column of unknown type that of its values, and then each value its column's type.
 void SettleTypes(Table& table);
 
-/// Adds the function CHR.
-void RegisterChr(sqlite3* connection);
+/// Adds CHR, and an UPPER that also folds "ñ" and the accented letters.
+void RegisterFunctions(sqlite3* connection);

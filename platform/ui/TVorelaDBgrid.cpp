@@ -15,6 +15,13 @@ constexpr int CellPadding = 18;
 constexpr int WidestColumn = 380;
 constexpr QColor InfoBackground(0xff, 0xff, 0xe1);
 
+bool LeavesCell(const QEvent& event)
+{
+    static const QList<int> keys{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,    Qt::Key_Backtab,
+                                 Qt::Key_Up,     Qt::Key_Down,  Qt::Key_PageUp, Qt::Key_PageDown};
+    return event.type() == QEvent::KeyPress && keys.contains(static_cast<const QKeyEvent&>(event).key());
+}
+
 /// Highlights the dataset's current row, and edits a cell with a BoundEdit, which reads and writes by itself.
 class CellDelegate : public QStyledItemDelegate {
 public:
@@ -46,8 +53,7 @@ protected:
     {
         auto* edit = qobject_cast<BoundEdit*>(watched);
         if (edit && edit->HasTypedText()) {
-            const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
-            if (!QList{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_Backtab}.contains(key))
+            if (!LeavesCell(*event))
                 return false;
             if (!edit->Commit())
                 return true;

@@ -76,7 +76,7 @@ SqliteConnection::SqliteConnection(const QString& file) : handle_(nullptr, sqlit
     handle_.reset(handle);
     if (result != SQLITE_OK)
         Fail();
-    RegisterChr(handle);
+    RegisterFunctions(handle);
     sqlite3_busy_timeout(handle, BusyTimeout);
 }
 
