@@ -1,0 +1,186 @@
+#include "platform/remote/Frame.h"
+#include "tests/suite/RunFixture.h"
+
+#include <QLocalSocket>
+#include <QTest>
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+constexpr int Patience = 60'000;
+const char* const Cancelled = "<%CANCELADO%>1";
+
+/// A worker whose call stays open while the test goes on.
+class PendingCall {
+public:
+    PendingCall(const QString& address, const QString& password, const VariantArray& package)
+    {
+        socket_.connectToServer(address);
+        const VariantArray login{"", TestServer::UserCode, password, "", 1, TestServer::Program};
+        WriteFrame(socket_, VariantArray{"ProgramLogin", login});
+        ReadFrame(socket_);
+        WriteFrame(socket_, VariantArray{"Procesar", package});
+    }
+
+    FunctionReply Await()
+    {
+        const Variant reply = ReadFrame(socket_, Patience).At(1);
+        return {reply.At(0).AsInteger(), reply.At(2).AsString(), reply.At(1).Elements()};
+    }
+
+    void HangUp() { socket_.abort(); }
+
+private:
+    QLocalSocket socket_;
+};
+
+class PackageRuns : public RunFixture {
+protected:
+    PendingCall Send(const VariantArray& package) const
+    {
+        return {server.Address(), server.Password(), package};
+    }
+
+    void Cancel()
+    {
+        EXPECT_EQ(
+            CallFunction(client, "&SolicitarCancelacion", {"<%PARAMETROS%>", "gInSesionID", session}).Result,
+            0);
+    }
+
+    void HoldTheData() const { server.Execute("BEGIN; UPDATE GN_EMPRE SET GRU_EMPR = GRU_EMPR"); }
+
+    /// Starts a package, and returns while it is in the middle of its transaction: its first contract is
+    /// moved, and the others take long enough for the test to act.
+    void StartSlowPackage()
+    {
+        server.Execute(
+            "CREATE TRIGGER SLOW AFTER UPDATE ON NM_SUSPG WHEN NEW.COD_EMPL <> " + Ana +
+            " BEGIN SELECT count(*) FROM GN_ANIVE A, GN_ANIVE B, GN_ANIVE C, GN_ANIVE D, GN_EMPRE; END");
+        slow.emplace(server.Address(), server.Password(), Package());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Count("GN_RGPRO WHERE NRO_REGI BETWEEN 1 AND 19") == 1; },
+                                    Patience));
+    }
+
+    void ExpectNothingMovedAndASecondRunFinishes()
+    {
+        EXPECT_EQ(Contents(server), untouched);
+        server.Execute("DROP TRIGGER IF EXISTS SLOW");
+        EXPECT_THAT(RunAll().Output, Not(Contains(Cancelled)));
+        EXPECT_EQ(Count("NM_SUSPG WHERE EST_ACTU = 'S'"), 19);
+    }
+
+    const QList<VariantArray> untouched = Contents(server);
+    std::optional<PendingCall> slow;
+};
+
+TEST_F(PackageRuns, ThreePackagesLeaveTheSameRowsAsOne)
+{
+    const TestServer reference;
+    PendingCall(reference.Address(), reference.Password(), Package()).Await();
+
+    // The first has committed, and so shortened the list of pending rows, before the others begin.
+    EXPECT_EQ(Send(Package(1, 1, 6)).Await().Result, 0);
+    PendingCall third = Send(Package(3, 13, 20));
+    PendingCall second = Send(Package(2, 7, 12));
+    EXPECT_EQ(second.Await().Result, 1);
+    EXPECT_THAT(third.Await().Output, ElementsAre("<%REGPROC%>8"));
+
+    EXPECT_NE(Contents(server), untouched);
+    EXPECT_EQ(Contents(server), Contents(reference));
+    EXPECT_THAT(server.Rows("SELECT NRO_REGI, NUM_RGPR FROM GN_RGPRO"), ElementsAre(ElementsAre(20, 20)));
+}
+
+TEST_F(PackageRuns, ARunThatWasNeverClosedDoesNotLendItsRowsToTheNext)
+{
+    Send(Package(1, 1, 5)).Await();
+    Send(Package(1, 1, 5)).Await();
+    EXPECT_EQ(Count("NM_SUSPG WHERE EST_ACTU = 'S'"), 10);
+}
+
+TEST_F(PackageRuns, TwoServersOnOneFileMoveEachContractOnce)
+{
+    const ServerProcess other(server.DatabaseFile());
+    population = "SELECT * FROM NM_SUSPG WHERE COD_EMPR = 1 AND COD_EMPL <> " + Valentina;
+
+    HoldTheData();
+    PendingCall here = Send(Package());
+    PendingCall there(other.Address(), other.Password(), Package());
+    server.Execute("ROLLBACK");
+
+    EXPECT_EQ(here.Await().Result, 0);
+    EXPECT_EQ(there.Await().Result, 0);
+    EXPECT_EQ(Count("NM_CONTR WHERE SUS_PATR = 'S'"), 19);
+}
+
+TEST_F(PackageRuns, ACancellationRollsBackTheRunningPackageAndStopsTheLaterOnes)
+{
+    StartSlowPackage();
+    EXPECT_EQ(ExecuteSql({"DELETE FROM GN_DLOGE"}).Result, 0);
+    Cancel();
+
+    const FunctionReply reply = slow->Await();
+    EXPECT_EQ(reply.Result, 1);
+    EXPECT_THAT(reply.Output, testing::IsSupersetOf({Cancelled, "<%REGPROC%>0"}));
+    EXPECT_THAT(Log(), HasText("No se guardó ningún cambio del paquete 1. El proceso fue cancelado"));
+    EXPECT_THAT(Send(Package(2)).Await().Output, Contains(Cancelled));
+
+    CallFunction(client, "&CerrarProceso", {session});
+    ExpectNothingMovedAndASecondRunFinishes();
+}
+
+TEST_F(PackageRuns, ACancellationReachesAPackageThatWaitsOrHasNotArrivedButNotTheNextRun)
+{
+    HoldTheData();
+    PendingCall waiting = Send(Package());
+    Cancel();
+    EXPECT_THAT(waiting.Await().Output, Contains(Cancelled));
+    server.Execute("ROLLBACK");
+    CallFunction(client, "&CerrarProceso", {session});
+
+    Cancel();
+    EXPECT_THAT(RunAll().Output, Contains(Cancelled));
+
+    Cancel();
+    ExecuteSql({"DELETE FROM GN_DLOGE WHERE RMT_LOGP = :SESSION", session});
+    ExpectNothingMovedAndASecondRunFinishes();
+}
+
+TEST_F(PackageRuns, ALostClientRollsItsPackageBack)
+{
+    StartSlowPackage();
+    slow->HangUp();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Log().contains("Se perdió la conexión con el cliente."); }, Patience));
+    ExpectNothingMovedAndASecondRunFinishes();
+}
+
+TEST_F(PackageRuns, ACrashRollsItsPackageBack)
+{
+    StartSlowPackage();
+    server.Kill();
+    server.Restart();
+    server.LogIn(client);
+    ExpectNothingMovedAndASecondRunFinishes();
+}
+
+TEST_F(PackageRuns, TheTableValidationLogsMissingTablesAndColumns)
+{
+    population = "SELECT PRI_VTAB, COD_VTAB FROM GN_VTABL WHERE USA_SUSP = 'S' ORDER BY 1";
+    const FunctionReply clean = RunAll("ProcInfvt");
+    EXPECT_EQ(clean.Result, 0);
+    EXPECT_THAT(clean.Output, ElementsAre("<%REGPROC%>6"));
+
+    server.Execute(
+        "UPDATE GN_VTABL SET USA_SUSP = 'S';"
+        "INSERT INTO GN_VTABL (PRI_VTAB, COD_VTAB, USA_SUSP) VALUES (8, 'bi_cargo', 'S'), (9, 'A''); --', 'S')");
+    EXPECT_EQ(RunAll("ProcInfvt").Result, 1);
+    EXPECT_THAT(Log().split('\n'), ElementsAre("<b>NM_EMBAR:</b>  La tabla no existe.",
+                                               "<b>bi_cargo:</b>  La tabla no tiene la columna COD_EMPL.",
+                                               "<b>A'); --:</b>  La tabla no existe."));
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/data/XmlPacket.h"
+#include "tests/suite/ServerFixture.h"
+
+#include <QMap>
+
+/// Sends work packages as the process client would, and looks at what they leave behind.
+class RunFixture : public ServerFixture {
+protected:
+    /// The sample's first pending employee, and the one whose post the destination lacks.
+    static inline const QString Ana = "1010203040";
+    static inline const QString Valentina = "1032456789";
+    static inline const QString OfAna = " COD_EMPL = " + Ana;
+
+    VariantArray Package(int number = 1, int first = 1, int last = 20) const
+    {
+        Table params{{}, {options.values()}};
+        for (const auto& [name, value] : options.asKeyValueRange())
+            params.Columns << Column{name,
+                                     {value.IsText()     ? DataType::Text
+                                      : value.IsNumber() ? DataType::Integer
+                                                         : DataType::Boolean}};
+
+        VariantArray values{WritePacket(params)};
+        for (const Table& rows : templates)
+            values << WritePacket(rows);
+        const QStringList names = QStringList{"CDSPARAMS"} + templates.keys();
+        return VariantArray{"<%PARAMETROS%>", names.join(';')} + values +
+               VariantArray{Variant(),
+                            "<%__THREADID%>" + QString::number(number),
+                            "<%__SESSIONID%>" + QString::number(session),
+                            "<%__IDXMINIMO%>" + QString::number(first),
+                            "<%__IDXMAXIMO%>" + QString::number(last),
+                            "<%__DEBUGMODE%>0",
+                            "<%__SQL%>" + population};
+    }
+
+    /// A whole run in one package.
+    FunctionReply RunAll(const QString& function = "Procesar")
+    {
+        const FunctionReply reply = CallFunction(client, function, Package());
+        CallFunction(client, "&CerrarProceso", {session});
+        return reply;
+    }
+
+    QString Log() const
+    {
+        return server.Value("SELECT group_concat(TXT_ERRO, char(10)) FROM GN_DLOGE").AsString();
+    }
+
+    /// Every row that a run may touch, without the time at which it did.
+    static QList<VariantArray> Contents(const TestServer& database, const QString& condition = "1")
+    {
+        QList<VariantArray> rows;
+        for (const QString table :
+             {"BI_EMPLE", "NM_CONTR", "NM_DECON", "NM_HOCOF", "NM_CUENT", "NM_DISEV", "NM_SUSPG"}) {
+            const QString columns = database
+                                        .Value("SELECT group_concat(name) FROM pragma_table_info('" + table +
+                                               "') WHERE name <> 'ACT_HORA'")
+                                        .AsString();
+            rows << database.Rows(
+                QString("SELECT %1 FROM %2 WHERE %3 ORDER BY %1").arg(columns, table, condition));
+        }
+        return rows;
+    }
+
+    QString population = "SELECT S.COD_EMPR, S.COD_EMPL, S.NRO_CONT, NOM_EMPL, APE_EMPL"
+                         " FROM NM_SUSPG S JOIN BI_EMPLE USING (COD_EMPR, COD_EMPL)"
+                         " WHERE EST_ACTU = 'N' AND S.COD_EMPR = 1";
+    QMap<QString, Variant> options{{"PRC_SUST", 0},    {"IND_CCED", true},  {"COD_ESCA", "TRA"},
+                                   {"IND_ICEO", true}, {"COD_MDEJ", "SUS"}, {"COD_ESC2", "VAC"},
+                                   {"PER_SCNA", true}, {"VAL_INTC", true}};
+    /// By the name of their run parameter.
+    QMap<QString, Table> templates;
+};
