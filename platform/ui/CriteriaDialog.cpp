@@ -86,6 +86,7 @@ void CriteriaDialog::AddColumn(const Field& field, const QString& column, const 
         row.Operator->addItem(OperatorCaptions[each], int(each));
 
     auto* range = new QHBoxLayout;
+    range->setSpacing(6);
     auto* conjunction = new QLabel("y");
     range->addWidget(row.Value);
     range->addWidget(conjunction);

@@ -55,11 +55,7 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
 QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     const Field* field = orientation == Qt::Horizontal ? FieldAt(section) : nullptr;
-    if (field && role == Qt::DisplayRole)
-        return field->DisplayLabel;
-    if (field && role == Qt::TextAlignmentRole)
-        return AlignmentOf(*field).toInt();
-    return {};
+    return field && role == Qt::DisplayRole ? field->DisplayLabel : QVariant();
 }
 
 Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const

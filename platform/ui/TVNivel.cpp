@@ -80,6 +80,7 @@ LevelDialog::LevelDialog(QWidget* parent, SClientDataSet& children, int required
     form->addRow(buttons);
 
     Choose(0);
+    combos_.first()->setFocus();
 }
 
 void LevelDialog::Choose(int level)

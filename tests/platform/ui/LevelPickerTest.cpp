@@ -18,6 +18,7 @@ TEST(LevelPicker, AcceptsANodeOnlyFromTheCaptureLevelDown)
     const auto open = [&] { picker.EjecutarFrmNiveles(2, 1, "BI"); };
 
     InDialog(open, [](QWidget& dialog) {
+        EXPECT_TRUE(Find(dialog, "CmbNivel1").hasFocus());
         const auto next = [&](const char* level) {
             Find(dialog, level).setFocus();
             Press(Qt::Key_Down);
