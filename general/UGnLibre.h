@@ -129,7 +129,8 @@ public:
     // Error report
 
     /// Shows the client's lines and the session's log in a modal preview, under the current row of the
-    /// company dataset, whose connection it uses.
+    /// company dataset, whose connection it uses. When the log can't be read it raises, unless the client has
+    /// lines of its own to show.
     void GenerarRptError(qint32 pInSessionID, SClientDataSet& pQryGnEmpre, bool pBoCliente = false);
     void RptErroresGetValue(const QString& VarName, Variant& Value) const;
 
