@@ -83,7 +83,8 @@ FieldType ParseDeclaration(const QString& declaration)
     static const QRegularExpression form(R"(^(\w+)\s*(?:\(\s*(\d+))?)");
     const QRegularExpressionMatch match = form.match(declaration);
     const DataType kind = kinds.value(match.captured(1).toLower(), Unknown);
-    return {kind, kind == Text || kind == FixedText ? match.captured(2).toInt() : 0};
+    const int size = match.captured(2).toInt();
+    return {kind, (kind == Text || kind == FixedText) && size <= FieldType::MaxSize ? size : 0};
 }
 
 void SettleTypes(Table& table)

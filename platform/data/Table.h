@@ -19,6 +19,9 @@ enum class DataType : quint8 {
 };
 
 struct FieldType {
+    /// Outside input may declare no wider a text: every fixed one is padded to its size.
+    static constexpr int MaxSize = 32'767;
+
     DataType Kind = DataType::Unknown;
     /// The most characters that a text holds; 0 sets no limit.
     int Size = 0;

@@ -192,7 +192,6 @@ private:
 
     void ReadField()
     {
-        constexpr int WidestText = 32'767;
         const QXmlStreamAttributes attributes = xml_.attributes();
         const auto value = [&](const char* name) { return attributes.value(QLatin1String(name)); };
 
@@ -204,7 +203,7 @@ private:
         });
         const auto width = value("WIDTH").isEmpty() ? 0 : TryStrToInt(value("WIDTH")).value_or(-1);
         if (attribute.isEmpty() || attributes_.contains(attribute, Qt::CaseInsensitive) ||
-            type == std::end(PacketTypes) || width < 0 || width > WidestText)
+            type == std::end(PacketTypes) || width < 0 || width > FieldType::MaxSize)
             Fail("el campo " + QuotedStr(name) + " está mal descrito");
 
         attributes_ << attribute;

@@ -203,7 +203,7 @@ Table TableFromVariant(const Variant& value)
     for (const Variant& element : ArrayOf(parts[0])) {
         const VariantArray& column = ArrayOf(element, 4);
         const FieldType type{DataTypeOf(column[1]), column[2].AsInteger()};
-        if (type.Size < 0)
+        if (type.Size < 0 || type.Size > FieldType::MaxSize)
             Garbled();
         table.Columns << Column{column[0].AsString(), type, column[3].AsBoolean()};
     }

@@ -34,6 +34,8 @@ TEST(Frame, RefusesWhatWouldExhaustTheStackOrTheMemory)
     const char array = char(Variant::Kind::Array);
     EXPECT_THROW(DecodeFrame((array + QByteArray("\0\0\0\1", 4)).repeated(100'000) + '\0'), Exception);
     EXPECT_THROW(DecodeFrame(array + QByteArray("\xff\xff\xff\xff")), Exception);
+    const Table padded{{{"A", DataSet::FixedText(2'000'000'000)}}, {{"x"}}};
+    EXPECT_THROW(TableFromVariant(TableToVariant(padded)), Exception);
 }
 
 TEST(Statement, ANewTextRebuildsTheParametersAndKeepsTheTypesOfThoseThatRemain)
