@@ -226,8 +226,7 @@ private:
                 << QString(
                        "SELECT C.COD_CONC, C.NOM_CONC, %1 AS NUM_CONF FROM NM_CONCE C, NM_POCOF P"
                        " WHERE C.COD_EMPR = :COD_EMPR AND P.COD_EMPR = C.COD_EMPR AND C.COD_CONC = P.%2%1")
-                       .arg(numero)
-                       .arg(numero < 10 ? "CON_FIJ" : "CON_FI");
+                       .arg(QString::number(numero), numero < 10 ? "CON_FIJ" : "CON_FI");
         return conceptos.join(" UNION ALL ") + " ORDER BY NUM_CONF";
     }
 };

@@ -13,7 +13,6 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -75,8 +74,7 @@ void Desk::Open(int company, const QString& user, const QString& launchText)
     window_.reset();
     window_ = std::make_unique<HostWindow>(
         ModuleLibrary::DefaultFile(), Launch{Server.Address(), user, Server.Password(), company, launchText});
-    window_->show();
-    Activate();
+    Input::Present(*window_);
 }
 
 bool Desk::Close()
@@ -88,12 +86,6 @@ QWidget& Desk::Front() const
 {
     QWidget* const dialog = QApplication::activeModalWidget();
     return dialog ? *dialog : *window_;
-}
-
-void Desk::Activate()
-{
-    Front().activateWindow();
-    Require(QTest::qWaitForWindowActive(&Front(), 60'000), "The window never became active");
 }
 
 QString Desk::Text(const QString& name) const
@@ -128,25 +120,20 @@ QStringList Desk::Column(const QString& grid, const QString& title) const
 void Desk::Click(QWidget& control)
 {
     RequireUsable(control);
-    // Near the left edge, where a check box or a radio button has its mark.
-    QTest::mouseClick(&control, Qt::LeftButton, {}, {8, control.height() / 2});
+    Input::Click(control);
 }
 
 void Desk::Write(const QString& name, const QString& text)
 {
     auto& edit = Find<QLineEdit>(name);
     Click(edit);
-    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty())
-        QTest::keyClick(&edit, Qt::Key_Delete);
-    for (const QChar letter : text)
-        QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+    Input::Write(edit, text);
 }
 
 void Desk::Type(const QString& name, const QString& text)
 {
     Write(name, text);
-    QTest::keyClick(&Find(name), Qt::Key_Tab);
+    Input::Press(Qt::Key_Tab);
 }
 
 void Desk::Choose(const QString& name, const QString& code)
@@ -157,7 +144,7 @@ void Desk::Choose(const QString& name, const QString& code)
     }
     auto& combo = Find<TVsCmbCodigo>(name);
     ClickItem(combo, combo.IndexOf(code));
-    Activate();
+    Input::Present(Front());
 }
 
 void Desk::TurnTo(const QString& page)
@@ -165,8 +152,7 @@ void Desk::TurnTo(const QString& page)
     Require(HasTab(page), page + " has no tab");
     const QTabWidget& tabs = *TabsOf(Find(page));
     RequireUsable(*tabs.tabBar());
-    QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {},
-                      tabs.tabBar()->tabRect(tabs.indexOf(&Find(page))).center());
+    Input::Click(*tabs.tabBar(), tabs.tabBar()->tabRect(tabs.indexOf(&Find(page))).center());
 }
 
 void Desk::Reach(const QString& name)
@@ -185,9 +171,7 @@ void Desk::DoubleClick(QAbstractItemView& view, const QString& text)
     RequireUsable(view);
     const QModelIndex cell = FindCell(*view.model(), text);
     view.scrollTo(cell);
-    const QPoint centre = view.visualRect(cell).center();
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, centre);
-    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, centre);
+    Input::DoubleClick(view, cell);
 }
 
 void Desk::ChooseMenuItem(const QString& name)
@@ -201,41 +185,19 @@ void Desk::ChooseMenuItem(const QString& name)
     RequireUsable(*menu);
     menu->setActiveAction(&item);
     QTest::keyClick(menu, Qt::Key_Return);
-    Activate();
+    Input::Present(Front());
 }
 
 void Desk::InDialog(const Action& open, const Action& work)
 {
-    const QWidget* const former = QApplication::activeModalWidget();
-    QString failure = "No dialog opened";
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* const dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || dialog == former)
-            return;
-        watch.stop();
-        // Nothing may be thrown across the dialog's event loop, and nothing may leave it running.
-        try {
-            Activate();
-            work();
-            failure = dialog->isVisible() ? "The dialog stayed open" : "";
-        } catch (const Exception& exception) {
-            failure = exception.Message();
-        }
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    watch.start(0);
-    open();
-    Require(failure.isEmpty(), failure);
-    Activate();
+    Input::InDialog(open, [&](QWidget&) { work(); });
 }
 
 void Desk::SwitchCompany(int company)
 {
     auto& selector = Find<QComboBox>("cmbEmpresa");
     ClickItem(selector, selector.findData(company));
-    Activate();
+    Input::Present(Front());
 }
 
 void Desk::OpenPopulation(const QMap<QString, QString>& criteria)

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "suite/host/HostWindow.h"
+#include "tests/support/Input.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/Testing.h"
 
 #include <QMap>
-
-class QAbstractItemView;
 
 /// A clerk's desk: the built module in the real host's window, against the real server. Everything is done
 /// with keys and clicks, on controls that are enabled and on show; any other attempt fails the test.
@@ -31,10 +30,7 @@ protected:
     template <typename Control = QWidget>
     Control& Find(const QString& name) const
     {
-        auto* const control = Front().findChild<Control*>(name);
-        if (!control)
-            throw Exception("No control of that kind is named " + name);
-        return *control;
+        return Input::Find<Control>(Front(), name);
     }
     /// What an edit, a label, a button or a combo reads; for a page, its tab.
     QString Text(const QString& name) const;
@@ -78,7 +74,6 @@ protected:
 private:
     /// The modal dialog, or else the host's window.
     QWidget& Front() const;
-    void Activate();
 
     std::unique_ptr<HostWindow> window_;
 };
