@@ -4,6 +4,8 @@ set(VORELA_SANITIZERS "" CACHE STRING "Value of -fsanitize=, for example address
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror
                     -fPIC -fno-semantic-interposition)
+# Once it inlines a Variant's assignment, GCC 12 warns about the alternatives that the value doesn't hold.
+add_compile_options($<$<AND:$<CXX_COMPILER_ID:GNU>,$<NOT:$<CONFIG:Debug>>>:-Wno-maybe-uninitialized>)
 if(VORELA_SANITIZERS)
     add_compile_options(-fsanitize=${VORELA_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${VORELA_SANITIZERS})
