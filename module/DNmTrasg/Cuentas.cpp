@@ -57,10 +57,11 @@ bool TDtmNmTrasg::CuentaEsDeOtroEmpleado()
     const Variant empleado = CdsNmCuent.cod_empl.Value();
     const Variant tipo = CdsNmCuent.tip_enti.Value();
     const Variant numero = CdsNmCuent.nro_cuen.Value();
+    // Both are asked anew: the other employee's account may just have been corrected.
     if (tipo != "BAN")
-        return Consultar(QryNroCuenEx, {empresa, empleado, tipo, numero})["CNT_CUEN"].AsInteger() > 0;
+        return Consultar(QryNroCuenEx, {empresa, empleado, tipo, numero}, true)["CNT_CUEN"].AsInteger() > 0;
 
     // The loader copies the class after the number, so the row still holds the default one.
     const Field& clase = FLlenarCDS ? QryNmCuent["cla_cuen"] : CdsNmCuent.cla_cuen;
-    return !Consultar(QryBancos, {empresa, empleado, numero, clase.Value()}).IsEmpty();
+    return !Consultar(QryBancos, {empresa, empleado, numero, clase.Value()}, true).IsEmpty();
 }
