@@ -24,6 +24,52 @@ inline constexpr char ConteoDelLog[] = "SELECT COUNT(COD_EMPR) AS CONTEO\r\n"
                                        "  AND UPPER(RTRIM(COD_PROG)) = UPPER(:PST_COD_PROG)\r\n"
                                        "  AND RMT_THRD = :PIN_RMT_THRD";
 
+inline constexpr char BorrarDetalleDelLog[] =
+    " DELETE FROM GN_DLOGE "
+    " WHERE (COD_EMPR = :PSM_COD_EMPR) "
+    "   AND (RMT_LOGP = :PIN_RMT_LOGP) "
+    "   AND (UPPER(RTRIM(COD_USUA)) = UPPER(RTRIM(:PST_COD_USUA))) "
+    "   AND (UPPER(RTRIM(COD_PROG)) = UPPER(RTRIM(:PST_COD_PROG))) ";
+
+inline constexpr char BorrarLog[] = " DELETE FROM GN_LOGPR "
+                                    " WHERE (COD_EMPR = :PSM_COD_EMPR) "
+                                    "   AND (RMT_LOGP = :PIN_RMT_LOGP) "
+                                    "   AND (UPPER(RTRIM(COD_USUA)) = UPPER(RTRIM(:PST_COD_USUA))) "
+                                    "   AND (UPPER(RTRIM(COD_PROG)) = UPPER(RTRIM(:PST_COD_PROG))) ";
+
+inline constexpr char BorrarRegistro[] = " DELETE FROM GN_RGPRO "
+                                         " WHERE (UPPER(COD_PROG) = UPPER(:PST_COD_PROG)) "
+                                         "   AND (UPPER(COD_USUA) = UPPER(:PST_COD_USUA)) "
+                                         "   AND (RMT_IPRO = :PIN_RMT_IPRO) "
+                                         "   AND (COD_EMPR = :PSM_COD_EMPR) ";
+
+inline constexpr char BorrarTotales[] = " DELETE FROM GN_TOTRG "
+                                        " WHERE (UPPER(COD_PROG) = UPPER(:PST_COD_PROG)) "
+                                        "   AND (UPPER(COD_USUA) = UPPER(:PST_COD_USUA)) "
+                                        "   AND (RMT_IPRO = :PIN_RMT_IPRO) "
+                                        "   AND (COD_EMPR = :PSM_COD_EMPR) ";
+
+inline constexpr char LeerContador[] =
+    " SELECT RMT_MAXI  FROM GN_CORMT "
+    " WHERE (COD_EMPR = :P_COD_EMPR) AND  (UPPER (NOM_TABL) = UPPER (:P_NOM_TABL)) ";
+
+inline constexpr char CrearContador[] =
+    " INSERT INTO GN_CORMT  VALUES (:P_COD_EMPR, UPPER (:P_NOM_TABL), :P_RMT_MAXI) ";
+
+inline constexpr char AvanzarContador[] =
+    " UPDATE GN_CORMT SET RMT_MAXI = :P_RMT_MAXI "
+    " WHERE (COD_EMPR = :P_COD_EMPR) AND  (UPPER (NOM_TABL) = UPPER (:P_NOM_TABL)) ";
+
+inline constexpr char InsertarBandera[] = "INSERT INTO GN_DLOGF(ACT_USUA, ACT_HORA, ACT_ESTA, "
+                                          "                     COD_EMPR, RMT_LOGP, COD_USUA, COD_PROG, "
+                                          "                     FEC_PROC, RMT_FLAG, TXT_FLAG ) "
+                                          "              VALUES(:PSTACT_USUA, :PDTACT_HORA, "
+                                          "                     :PSTACT_ESTA, :PSMCOD_EMPR, "
+                                          "                     :PINRMT_LOGP,               "
+                                          "                     :PSTCOD_USUA, :PSTCOD_PROG, "
+                                          "                     :PDTFEC_PROC, :PINRMT_FLAG, "
+                                          "                     :PSTTXT_FLAG ) ";
+
 } // namespace SqlGnLibre
 
 struct TQryLugares : SClientDataSet {

@@ -21,15 +21,7 @@ void TDtmGnLibre::GenerarBandera(const QString& pStMenBand)
     gTxArcBand.WriteLine(pStMenBand);
     if (!gQrTemporalB)
         throw Exception("No se han iniciado las banderas del proceso");
-    gQrTemporalB->SetSQL("INSERT INTO GN_DLOGF(ACT_USUA, ACT_HORA, ACT_ESTA, "
-                         "                     COD_EMPR, RMT_LOGP, COD_USUA, COD_PROG, "
-                         "                     FEC_PROC, RMT_FLAG, TXT_FLAG ) "
-                         "              VALUES(:PSTACT_USUA, :PDTACT_HORA, "
-                         "                     :PSTACT_ESTA, :PSMCOD_EMPR, "
-                         "                     :PINRMT_LOGP,               "
-                         "                     :PSTCOD_USUA, :PSTCOD_PROG, "
-                         "                     :PDTFEC_PROC, :PINRMT_FLAG, "
-                         "                     :PSTTXT_FLAG ) ");
+    gQrTemporalB->SetSQL(SqlGnLibre::InsertarBandera);
     gQrTemporalB->Params = {
         {"PSTACT_USUA", DataType::Text, gStCodUsua},
         {"PDTACT_HORA", DataType::DateTime, Now()},
@@ -59,10 +51,8 @@ qint32 TDtmGnLibre::GenerarRMT(const Variant& pDataIn)
     const QString columna = pDataIn.At(2).AsString();
     QList<Param> params{{"P_COD_EMPR", DataType::Integer, pDataIn.At(0).AsInteger()},
                         {"P_NOM_TABL", DataType::Text, tabla}};
-    const QString delContador =
-        " WHERE (COD_EMPR = :P_COD_EMPR) AND  (UPPER (NOM_TABL) = UPPER (:P_NOM_TABL)) ";
 
-    const Table contador = DBGnLibre.Select(" SELECT RMT_MAXI  FROM GN_CORMT " + delContador, params);
+    const Table contador = DBGnLibre.Select(SqlGnLibre::LeerContador, params);
     const Table maximo = DBGnLibre.Select(" SELECT MAX (" + columna + ") AS SECUENCIAL " + " FROM " + tabla +
                                               " WHERE (COD_EMPR = :P_COD_EMPR) ",
                                           params);
@@ -70,10 +60,7 @@ qint32 TDtmGnLibre::GenerarRMT(const Variant& pDataIn)
     const qint32 numero = std::max(numeroDe(contador), numeroDe(maximo)) + 1;
 
     params.append({"P_RMT_MAXI", DataType::Integer, numero});
-    if (contador.Rows.isEmpty())
-        DBGnLibre.ExecSQL(" INSERT INTO GN_CORMT  VALUES (:P_COD_EMPR, UPPER (:P_NOM_TABL), :P_RMT_MAXI) ",
-                          params);
-    else
-        DBGnLibre.ExecSQL(" UPDATE GN_CORMT SET RMT_MAXI = :P_RMT_MAXI " + delContador, params);
+    DBGnLibre.ExecSQL(contador.Rows.isEmpty() ? SqlGnLibre::CrearContador : SqlGnLibre::AvanzarContador,
+                      params);
     return numero;
 }

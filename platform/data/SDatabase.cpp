@@ -35,15 +35,16 @@ constexpr OdbcDialect OdbcDialects[] = {
                     (error.databaseText().isEmpty() ? error.driverText() : error.databaseText()));
 }
 
-/// Between braces where the value could otherwise end its setting and begin another.
-QString OdbcSetting(const QString& key, QString value)
+/// Between braces where it could otherwise end its setting and begin another.
+QString OdbcValue(QString value)
 {
     static const QRegularExpression special(R"([;={}]|^\s|\s$)");
-    if (value.isEmpty())
-        return {};
-    if (value.contains(special))
-        value = "{" + value.replace("}", "}}") + "}";
-    return key + "=" + value + ";";
+    return value.contains(special) ? "{" + value.replace("}", "}}") + "}" : value;
+}
+
+QString OdbcSetting(const QString& key, const QString& value)
+{
+    return value.isEmpty() ? QString() : ";" + key + "=" + OdbcValue(value);
 }
 
 const Param& ParamNamed(const QList<Param>& params, const QString& name)
@@ -73,9 +74,11 @@ QString SDatabase::OdbcConnectionText() const
         if (!SameText(DriverName, dialect.DriverName))
             continue;
         const QString driver = OdbcDriver.isEmpty() ? dialect.UsualDriver : OdbcDriver;
-        return OdbcSetting("DRIVER", driver) +
-               OdbcSetting(driver.isEmpty() ? "DSN" : dialect.ServerKey, Server) +
-               OdbcSetting("DATABASE", Database) + OdbcSetting("UID", UserName) +
+        // Qt itself puts "DSN=" before a text that names no driver.
+        const QString source = driver.isEmpty()
+                                   ? OdbcValue(Server)
+                                   : "DRIVER=" + OdbcValue(driver) + OdbcSetting(dialect.ServerKey, Server);
+        return source + OdbcSetting("DATABASE", Database) + OdbcSetting("UID", UserName) +
                OdbcSetting("PWD", Password);
     }
     throw Exception(Format("No se conoce el controlador de base de datos '%s'", DriverName));

@@ -85,6 +85,7 @@ void PrintReport(const PreparedReport& prepared, QPrinter& printer, const QStrin
 void ExportToPdf(const PreparedReport& prepared, const Report& report, const QString& path)
 {
     QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     QPdfWriter writer(&pdf);
     writer.setPageLayout(QPageLayout(prepared.Paper.pageSize(), prepared.Paper.orientation(), {}));
     PaintPages(prepared, PagesIn(prepared, {}), writer);

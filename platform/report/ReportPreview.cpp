@@ -52,8 +52,11 @@ ReportPreview::ReportPreview(const Report& report)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins({});
     column->setSpacing(0);
-    column->addWidget(OutputBar());
-    column->addWidget(ViewBar());
+    for (QToolBar* bar : {OutputBar(), ViewBar()}) {
+        // A narrower bar would hide its last buttons.
+        bar->setMinimumWidth(bar->sizeHint().width());
+        column->addWidget(bar);
+    }
     column->addWidget(view_);
     resize(WindowSize.boundedTo(screen()->availableSize() * 0.95));
     view_->findChild<QAbstractScrollArea*>()->setFocus();
