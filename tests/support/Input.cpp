@@ -16,7 +16,9 @@ void Present(QWidget& window)
 {
     window.show();
     window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window, 60'000));
+    // A dialog counts as active while its parent is, before the keys come to it.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.windowHandle(); }, 60'000));
 }
 
 void Click(QWidget& control)
