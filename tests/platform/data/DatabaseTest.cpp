@@ -2,6 +2,8 @@
 #include "platform/runtime/Files.h"
 #include "tests/support/Testing.h"
 
+#include <dlfcn.h>
+
 using testing::ElementsAre;
 
 namespace {
@@ -102,6 +104,9 @@ TEST(SDatabase, ReachesADataSourceByItsName)
     WriteFile(sources, ("[Payroll]\nDriver=SQLite3\nDatabase=" + TestFolder() + "/payroll.db\n").toUtf8());
     qputenv("ODBCINI", sources.toUtf8());
     const auto forget = qScopeGuard([] { qunsetenv("ODBCINI"); });
+    // The SQLite driver reads the data source through an installer library that it loads and unloads
+    // again, and whose cache of the file is never freed. Kept loaded, the leak can be told apart.
+    dlopen("libodbcinst.so.2", RTLD_NOW | RTLD_NODELETE);
     SDatabase database(nullptr, {}, "ODBC");
     database.Server = "Payroll";
     database.UserName = "NOMINA";

@@ -13,7 +13,8 @@ TEST_F(Grid, SharesTheCursorOfALargeDataSetAndNeverEdits)
 {
     auto& grid = Add<TVorelaDBgrid>("NAME;PAY", "columns");
     Table table = Data.ToTable();
-    table.Rows.resize(100'000, table.Rows.first());
+    const auto first = table.Rows.first(); // resize reallocates what a reference would point into
+    table.Rows.resize(100'000, first);
     table.Rows.last()[1] = QString(20, 'W');
     Data.Load(table);
     EXPECT_EQ(grid.FieldNames(), QStringList({"NAME", "PAY"}));
