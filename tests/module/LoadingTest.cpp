@@ -116,6 +116,25 @@ TEST_F(Loading, WhatTheRuleBookFindsStaysLoadedForCorrection)
     }
 }
 
+TEST_F(Loading, ARowThatGoesMissingMeanwhileStopsTheLoadAndKeepsWhatCameBefore)
+{
+    const auto removeAt = [this](Plantilla step, const QString& table, double who) {
+        form.BeforeStep = [=, this](Plantilla now) {
+            if (now == step)
+                server.Execute("DELETE FROM " + table + " WHERE COD_EMPL = " + SqlLiteral(who));
+        };
+    };
+    removeAt(Plantilla::BiEmple, "BI_EMPLE", Ana);
+    EXPECT_EQ(OpenOnly(Ana), "No se encontró la información de 'Pestaña 0'");
+    EXPECT_FALSE(dm.DatosEnCds());
+
+    removeAt(Plantilla::NmContr, "NM_CONTR", Carlos);
+    EXPECT_EQ(OpenOnly(Carlos), "No se encontró la información de 'Pestaña 1'");
+    EXPECT_FALSE(FrmProgress);
+    EXPECT_EQ(Shown(employee, "NOM_EMPL"), "Carlos Andrés");
+    EXPECT_TRUE(contract.IsEmpty());
+}
+
 TEST_F(Loading, GroupModeTakesOnlyTheDestinationAndTheDate)
 {
     SwitchTo(3);

@@ -162,6 +162,9 @@ TEST_F(RuleBookTest, ChecksEveryRowAndLeavesTheCursorsAlone)
                    NotInDestination("1", "Código Sucursal")});
     User().Expect(ReloadQuestion);
     EXPECT_EQ(Open(), findings);
+    accounts.Locate("tip_enti", "BAN");
+    EXPECT_EQ(Shown(accounts, "NOM_ENTI;NOM_SUCU"), "Cooperativa del Tejedor|Chía")
+        << "loaded with its names";
 
     accounts.Last();
     EXPECT_EQ(RuleBook(), findings);

@@ -30,8 +30,12 @@ public:
     QString CodUsua() const override { return TestServer::UserCode; }
     bool EstaActiva() const override { return Active; }
     QString Titulo() const override { return "Sustitución patronal"; }
+    /// Runs as a template is about to be loaded, when it is named.
+    std::function<void(Plantilla)> BeforeStep;
     QString TituloPestana(Plantilla plantilla) const override
     {
+        if (BeforeStep)
+            BeforeStep(plantilla);
         return "Pestaña " + QString::number(int(plantilla));
     }
     void SetUIProc(bool MostrarTabs) override { ByContract = MostrarTabs; }
