@@ -3,6 +3,8 @@
 #include "platform/ui/TGauge.h"
 #include "tests/module/RulesFixture.h"
 
+#include <QLabel>
+
 namespace {
 
 class Loading : public RulesFixture {
@@ -15,11 +17,27 @@ protected:
     {
         return Raised([this] { dm.ValidarCarga(); });
     }
+
+    /// The progress window's title and number of steps, and then each template as it is announced.
+    QStringList FollowSteps()
+    {
+        QStringList steps;
+        form.BeforeStep = [&steps](Plantilla step) {
+            if (steps.isEmpty())
+                steps << FrmProgress->findChild<QLabel*>("lblMensaje")->text()
+                      << QString::number(FrmProgress->ProgressBarMax());
+            steps << QString::number(int(step));
+        };
+        EXPECT_EQ(Open(), Nothing);
+        form.BeforeStep = nullptr;
+        return steps;
+    }
 };
 
 TEST_F(Loading, FillsTheSixTemplatesFromTheFirstContract)
 {
-    ASSERT_EQ(Open(), Nothing);
+    EXPECT_THAT(FollowSteps(),
+                testing::ElementsAre("Carga de datos de empleado", "6", "0", "1", "2", "3", "4", "5"));
     EXPECT_EQ(form.Population, 20);
     EXPECT_FALSE(FrmProgress);
     EXPECT_EQ(Start(), Nothing);
@@ -93,7 +111,8 @@ TEST_F(Loading, AGroupMemberLoadsWithoutTheAccountingModule)
 {
     dm.gBoDistri = false;
     SwitchTo(6);
-    EXPECT_EQ(Open(), Nothing);
+    EXPECT_THAT(FollowSteps(),
+                testing::ElementsAre("Carga de datos de empleado", "5", "0", "1", "2", "3", "5"));
     EXPECT_EQ(Shown(contract, "COD_EMPR;COD_EMPL;NOM_SUCU"), "6|1140000001|");
     EXPECT_TRUE(distribution.IsEmpty());
 }
