@@ -135,6 +135,14 @@ TEST_F(Loading, WhatTheRuleBookFindsStaysLoadedForCorrection)
     }
 }
 
+TEST_F(Loading, TheRuleBookLeavesTheHistorysPostAndTheAccountingReferencesToTheirFields)
+{
+    EXPECT_EQ(LoadWith("NM_HOCOF", "COD_CARG = 'DIS01'"), Nothing);
+    EXPECT_EQ(Shown(dm.CdsNmHocof, "COD_CARG;NOM_CARG"), "DIS01|Diseñador textil");
+    EXPECT_EQ(LoadWith("NM_CONTR", "ARB_SUCU = 9, ARB_CSUC = '09'"), Nothing);
+    EXPECT_EQ(Shown(contract, "ARB_SUCU;ARB_CSUC;NOM_SUCU"), "9|09|Sucursal Chía");
+}
+
 TEST_F(Loading, ARowThatGoesMissingMeanwhileStopsTheLoadAndKeepsWhatCameBefore)
 {
     const auto removeAt = [this](Plantilla step, const QString& table, double who) {

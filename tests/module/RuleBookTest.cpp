@@ -129,6 +129,8 @@ TEST_F(RuleBookTest, ImmediateRulesDiscardWhatWasCollected)
                       true},
                      {{{"SUE_BASI", 3000000}}, ""},
                      {{collected, {"RMT_PLAN", 3}}, Required("Id planta"), true}});
+    // The reporting employee's own lookup runs again unchanged, as the list of employees has no company
+    // outside a group and keeps the origin within one: only a missing destination makes it fail.
     params.COD_EMDE.Clear();
     Check(contract, {{{collected, {"COD_FREP", Null}}, "No se ha establecido la empresa de destino.", true}});
 }
