@@ -1,5 +1,6 @@
 #include "module/LaunchText.h"
 
+#include "module/UNmTrasg.h"
 #include "platform/host/Session.h"
 #include "tests/support/Testing.h"
 
@@ -24,6 +25,19 @@ TEST(LaunchText, IsSplitIntoEntriesAndItsFirstCondition)
         EXPECT_EQ(gSlParams, entries);
         EXPECT_EQ(text, condition);
     }
+}
+
+TEST(LaunchText, NamesAParameterInAnyLetterCase)
+{
+    gSlParams.reset();
+    EXPECT_FALSE(TFrmNmTrasg::TieneParametro("CONFLOCAL"));
+
+    QString text = R"(CONFLOCAL "")";
+    SepararParametros(text);
+    for (const char* name : {"conflocal", "  CONFLOCAL "})
+        EXPECT_TRUE(TFrmNmTrasg::TieneParametro(name)) << name;
+    for (const char* name : {"CONF", "", "  "})
+        EXPECT_FALSE(TFrmNmTrasg::TieneParametro(name)) << name;
 }
 
 } // namespace
