@@ -109,7 +109,8 @@ TxqProcesoClient& TFrmNmTrasg::PrepararProceso(const DataSet& poblacion, const Q
         .setManejaTrnx(true)
         .setManejaLogCache(true)
         .setConsulta(poblacion)
-        .setBarraProgreso(ui->GgePorProc, FDatos.QryGnVTabl.RecordCount(), ui->LblNomEmpl, ui->LblEllapsed,
+        // The bar counts what the run goes through: for a substitution the contracts, not the tables.
+        .setBarraProgreso(ui->GgePorProc, poblacion.RecordCount(), ui->LblNomEmpl, ui->LblEllapsed,
                           ui->LblItemActual, ui->lblSubproceso);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/TVsCmbCodigo.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
@@ -121,6 +122,16 @@ void Desk::Click(QWidget& control)
 {
     RequireUsable(control);
     Input::Click(control);
+}
+
+void Desk::PressAlt(const QString& button, Qt::Key letter)
+{
+    auto& target = Find<QAbstractButton>(button);
+    RequireUsable(target);
+    Input::Press(letter, Qt::AltModifier);
+    Require(target.isDown(), "Alt+" + QKeySequence(letter).toString() + " doesn't reach " + button);
+    while (target.isDown())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void Desk::Write(const QString& name, const QString& text)

@@ -41,6 +41,8 @@ protected:
     QStringList Column(const QString& grid, const QString& title) const;
 
     void Click(const QString& name) { Click(Find(name)); }
+    /// Alt and the button's underlined letter, which clicks it a moment later; returns after that click.
+    void PressAlt(const QString& button, Qt::Key letter);
     void Click(QWidget& control);
     /// Replaces an edit's text and leaves it uncommitted.
     void Write(const QString& name, const QString& text);

@@ -84,6 +84,20 @@ TEST_F(GroupRun, MovesThePopulationReportsTheRefusedAndRunsAgain)
     EXPECT_FALSE(IsEnabled("BitBtnErrores"));
 }
 
+TEST_F(GroupRun, TheQueryTheStartAndTheReportAnswerTheKeyboard)
+{
+    InDialog([this] { PressAlt("VSDBQbe1", Qt::Key_C); }, [] { Input::Press(Qt::Key_Return); });
+    EXPECT_EQ(Text("tabRegistros"), "Registros a procesar: 20");
+    Type("DBEdtCodEsca", "ACT");
+
+    User().Expect("Se va a iniciar el proceso de sustitución patronal");
+    User().Expect(WithWarnings);
+    PressAlt("BitBtnAcepta", Qt::Key_S);
+    EXPECT_TRUE(User().AllShown());
+    EXPECT_EQ(Moved(), 19);
+    InDialog([this] { PressAlt("BitBtnErrores", Qt::Key_I); }, [] { Input::Press(Qt::Key_Escape); });
+}
+
 TEST_F(GroupRun, CriteriaAreDataAndEachPopulationRunsInTurn)
 {
     OpenPopulation({{"APE_EMPL", "' OR 1=1 --"}});
@@ -152,6 +166,7 @@ TEST_F(GroupRun, NothingInterruptsARun)
         for (const char* control : {"BitBtnAcepta", "VSDBQbe1", "btnProcInfvt", "cmbEmpresa"})
             EXPECT_FALSE(IsEnabled(control)) << control;
         EXPECT_FALSE(HasTab("tabRegistros"));
+        EXPECT_THAT(Text("LblItemActual"), HasText(" de 3")) << "the bar counts the contracts";
         Click("btnActualizar");
         EXPECT_FALSE(Close());
     });
