@@ -83,6 +83,8 @@ TVorelaDBgrid::TVorelaDBgrid(QWidget* parent)
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionsClickable(false);
+    // A short list would otherwise leave an empty band beside its last column.
+    horizontalHeader()->setStretchLastSection(true);
 }
 
 void TVorelaDBgrid::Bind(SDataSource& source)
