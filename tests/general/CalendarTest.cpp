@@ -83,8 +83,9 @@ TEST(Calendar, AddsToDates)
         EXPECT_EQ(ToIsoText(Libre::SumaAFechaComerc(cantidad, unidad, Fecha(base), ajuste, 'A')), real);
         EXPECT_EQ(ToIsoText(Libre::SumaAFechaComerc(cantidad, unidad, Fecha(base), ajuste, 'C')), comercial);
     }
-    EXPECT_EQ(Raised([] { Libre::SumaAFechaComerc(1, 'X', Fecha("2024-01-01"), false, 'C'); }),
-              "Unidad de Tiempo inválida para la función SumaAFecha");
+    const QString invalida = "Unidad de Tiempo inválida para la función SumaAFecha";
+    EXPECT_EQ(Raised([] { Libre::SumaAFecha(1, 'X', Fecha("2024-01-01"), false); }), invalida);
+    EXPECT_EQ(Raised([] { Libre::SumaAFechaComerc(1, 'X', Fecha("2024-01-01"), false, 'C'); }), invalida);
 }
 
 TEST(Calendar, KnowsTheLimitsAndNamesOfMonthsAndYears)

@@ -63,6 +63,8 @@ TEST(FileNames, TheNumberGoesBeforeTheLastExtension)
     WriteFile(carpeta + "e_002.log", "");
     EXPECT_EQ(libre("e.log", false), "e_003.log");
     EXPECT_EQ(libre("e.log", true), "e_002.log");
+    EXPECT_EQ(libre("f.log", true), "f_001.log");
+    EXPECT_FALSE(FileExists(carpeta + "f_001.log"));
 }
 
 TEST(FileNames, ARandomNameLeavesItsFileWholeAndRaisesWhenAllAreInUse)
