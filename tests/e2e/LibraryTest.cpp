@@ -82,7 +82,11 @@ TEST(Exports, IdentifyTheServerComponentBeforeAnyLoad)
           {"getServerPublicT", "[0-9a-f]{16}"}}) {
         char16_t* owned = library.Find<decltype(getServerGuidNet)>(name)();
         const char16_t* borrowed = nullptr;
-        library.Find<decltype(getServerGuidNetW)>(QByteArray(name) + 'W')(&borrowed);
+        const char16_t* again = nullptr;
+        const auto borrow = library.Find<decltype(getServerGuidNetW)>(QByteArray(name) + 'W');
+        borrow(&borrowed);
+        borrow(&again);
+        EXPECT_EQ(again, borrowed);
 
         EXPECT_THAT(FromAutomationString(owned).toStdString(), testing::MatchesRegex(pattern));
         EXPECT_EQ(QString::fromUtf16(borrowed), FromAutomationString(owned));
@@ -128,8 +132,12 @@ TEST_F(LibraryTest, AFailedLoadReachesTheHostAndCanBeUndone)
     EXPECT_THAT(Raised([&] { Load(ENTRY(VOpLoadDll), "", "99"); }), HasText("99"));
     ENTRY(VOpUnLoadDll)();
 
-    EXPECT_TRUE(Load(ENTRY(VOpLoadDll), ""));
+    // A blank launch text leaves the host's list as it was.
+    gSlParams = QStringList{"CONFLOCAL"};
+    EXPECT_TRUE(Load(ENTRY(VOpLoadDll), " "));
+    EXPECT_EQ(gSlParams, QStringList{"CONFLOCAL"});
     ENTRY(VOpUnLoadDll)();
+    gSlParams.reset();
 }
 
 TEST_F(LibraryTest, AnUnloadWaitsForTheOperationThatItInterrupts)
