@@ -50,6 +50,7 @@ TEST(HostProgram, BadInputEndsItWithOneClearLine)
 
     ExpectOneLine(RunHost({"--colour"}), "Opción desconocida: 'colour'");
     ExpectOneLine(RunHost({"--company", "uno"}), "--company necesita un número");
+    ExpectOneLine(RunHost({"--max-threads", "0"}), "--max-threads necesita un número entre 1 y");
     ExpectOneLine(RunHost({"--company", "99"}), "99");
     ExpectOneLine(RunHost({"--user", "NADIE"}), "NADIE");
     ExpectOneLine(RunHost({"--database", letter}), "carta.txt");
