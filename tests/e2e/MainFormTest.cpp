@@ -154,6 +154,17 @@ TEST_F(MainForm, TheFirstPageLeadsFromOneStepToTheNext)
     EXPECT_TRUE(IsShown("tbsNmCuent"));
 }
 
+TEST_F(MainForm, ALookupFillsARecordThatAPageChangeHasPosted)
+{
+    Open();
+    LoadContract();
+    TurnTo("tbsNmContr");
+    TurnTo("tbsParams");
+    LookUp("VPFldcod_esca", "ENC");
+    EXPECT_EQ(Text("DBEdtCodEsca"), "ENC");
+    EXPECT_EQ(Text("DBEdtNomEsca"), "En encargo");
+}
+
 TEST_F(MainForm, ThePostStateNeedsAnInactivationAndAStaffingPlan)
 {
     Open();
