@@ -4,6 +4,8 @@
 #include "platform/runtime/Events.h"
 #include "platform/runtime/Format.h"
 
+#include <system_error>
+
 namespace {
 
 constexpr const char* ProtocoloDCOM = "DCOM";
@@ -22,15 +24,25 @@ TxqThread::TxqThread(int pThreadId, const SDCOMConnection& pBase, TSesionHilo pS
     // A package takes as long as it takes; the client's watchdog decides when to give up.
     ThDcomCnction.Timeout = std::chrono::milliseconds(-1);
 
-    start(HighPriority);
-    if (!isRunning() && !isFinished())
+    // A standard thread rather than a QThread: its end is a join that ThreadSanitizer can follow. Under
+    // Linux's default scheduling a priority above normal would change nothing.
+    try {
+        FHilo = std::thread([this] { run(); });
+    } catch (const std::system_error&) {
         throw Exception(Format("No se pudo iniciar el hilo #%d.", ThreadId));
+    }
 }
 
 TxqThread::~TxqThread()
 {
     Abortar();
     Unir();
+}
+
+void TxqThread::Unir()
+{
+    if (FHilo.joinable())
+        FHilo.join();
 }
 
 void TxqThread::run()

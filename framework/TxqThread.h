@@ -2,9 +2,8 @@
 
 #include "platform/remote/SDCOMConnection.h"
 
-#include <QThread>
-
 #include <atomic>
+#include <thread>
 
 /// A worker's own copy of what it needs to log in and to make its call.
 struct TSesionHilo {
@@ -18,12 +17,13 @@ struct TSesionHilo {
 
 /// Sends one work package to the server, over a connection and a session of its own. It shares nothing with
 /// the main thread, which reads its results once it has been joined.
-class TxqThread : private QThread {
+class TxqThread {
 public:
     /// Starts at once. The base connection only tells it where the server is.
     TxqThread(int pThreadId, const SDCOMConnection& pBase, TSesionHilo pSesion, Variant pDataIn);
     /// Ends it by force when it is still working.
-    ~TxqThread() override;
+    ~TxqThread();
+    Q_DISABLE_COPY_MOVE(TxqThread)
 
     const int ThreadId;
 
@@ -41,10 +41,10 @@ public:
     bool Terminado() const { return FTerminado; }
     /// Cuts its connection, which ends a blocked call at once.
     void Abortar() { ThDcomCnction.Abort(); }
-    void Unir() { wait(); }
+    void Unir();
 
 private:
-    void run() override;
+    void run();
     void Execute();
     void IniciarSesion();
     void LlamarFuncion();
@@ -53,4 +53,6 @@ private:
     const Variant ThDataIn;
     SDCOMConnection ThDcomCnction;
     std::atomic<bool> FTerminado = false;
+    /// Last, so that it starts once all the rest is in place.
+    std::thread FHilo;
 };
