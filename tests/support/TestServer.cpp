@@ -11,11 +11,14 @@ namespace {
 
 constexpr const char* ClientAddress = "127.0.0.1";
 
-/// So that a test may have several databases.
+/// So that a test may have several databases. A test program that another one starts, to kill it in
+/// mid-run, works on that one's database.
 QString NewDatabaseFile()
 {
     static int count = 0;
-    return TestFolder() + QString("/nomina%1.db").arg(++count);
+    if (count++ == 0 && qEnvironmentVariableIsSet("VORELA_TEST_DATABASE"))
+        return qEnvironmentVariable("VORELA_TEST_DATABASE");
+    return TestFolder() + QString("/nomina%1.db").arg(count);
 }
 
 /// Returns [session, user type].
