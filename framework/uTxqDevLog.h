@@ -68,7 +68,10 @@ public:
     TxqDevLog& SetCaracterProfundidad(QChar pValor);
     TxqDevLog& SetNivel(int Value);
     /// The indentation.
-    QString getCarcaterProfundidad() const { return QString(2 * FProfundidad, CaracterProfundidad); }
+    QString getCarcaterProfundidad() const
+    {
+        return QString(qsizetype{2} * FProfundidad, CaracterProfundidad);
+    }
 
     // Reading and clearing
 

@@ -31,7 +31,7 @@ TxqParametro& TxqParametros::GetParametro(const QString& pNombre)
 {
     if (const auto hallado = Buscar(pNombre); hallado != FLista.end())
         return **hallado;
-    return *FLista.emplace_back(std::make_unique<TxqParametro>(pNombre));
+    return *FLista.emplace_back(std::make_unique<TxqParametro>(TxqParametro{pNombre}));
 }
 
 void TxqParametros::DeleteParam(const QString& pNombre)

@@ -77,11 +77,11 @@ void TDtmNmTrasg::ExigirUnSoloDestino()
 void TDtmNmTrasg::ValidarCarga()
 {
     if (FErrorPoblacion)
-        throw *FErrorPoblacion;
+        throw Exception(*FErrorPoblacion);
     if (!PorContrato())
         return;
     if (FErrorPlantillas)
-        throw *FErrorPlantillas;
+        throw Exception(*FErrorPlantillas);
 
     // The population may have been opened in group mode, and the templates kept or read from files.
     ExigirUnSoloDestino();

@@ -18,10 +18,11 @@ struct NumberPattern {
         QChar quote;
         for (const QChar character : section) {
             QString& literal = HasDigits ? Suffix : Prefix;
-            if (character == quote) {
-                quote = QChar();
-            } else if (!quote.isNull()) {
-                literal += character;
+            if (!quote.isNull()) {
+                if (character == quote)
+                    quote = QChar();
+                else
+                    literal += character;
             } else if (character == u'\'' || character == u'"') {
                 quote = character;
             } else if (character == u'.') {

@@ -61,7 +61,7 @@ void ClientFixture::PrepareRun()
     Client->xqParams.SetParam("CDSPARAMS", RunParameters());
 }
 
-void ClientFixture::WhileWaiting(std::function<void()> action)
+void ClientFixture::WhileWaiting(const std::function<void()>& action)
 {
     watcher_.callOnTimeout([this, action] {
         // The state timer and the watchdog.

@@ -17,7 +17,7 @@ struct ClientFixture : testing::Test {
     /// Reads the pending rows again, and sets the client up as the module does.
     void PrepareRun();
     /// Runs the action once, when the client has launched its workers and waits for them.
-    void WhileWaiting(std::function<void()> action);
+    void WhileWaiting(const std::function<void()>& action);
     /// Keeps the server's packages from starting their work until Writer rolls back.
     void HoldDatabase();
     /// Waits until there are such rows ("GN_DLOGE WHERE ..."); false when they never come.
