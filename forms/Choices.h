@@ -70,6 +70,12 @@ inline QList<Choice> TiposContratoFijo()
     };
 }
 
+/// IND_ACTI. The suite gives no meaning to the other codes here.
+inline QList<Choice> IndicadoresActividad()
+{
+    return {{"A", "Activo"}, {"I", "Inactivo"}, {"R", "R"}, {"B", "B"}, {"J", "J"}, {"P", "P"}};
+}
+
 /// TIP_SALA
 inline QList<Choice> TiposSalario()
 {

@@ -46,6 +46,7 @@ void TFrmNmTrasg::LlenarOpciones()
     ui->DBRGnac_iona->SetChoices(Choices::Nacionalidades());
     ui->DBRdgEstCivi->SetChoices(Choices::EstadosCiviles());
 
+    ui->DBCmbIndActi->SetChoices(Choices::IndicadoresActividad());
     ui->DBCmbEjeCont->SetChoices(Choices::EjecucionesContrato());
     ui->DBCmbModAlid->SetChoices(Choices::ModalidadesTeletrabajo());
     ui->DBRdgTipCont->SetChoices(Choices::TiposContrato());
