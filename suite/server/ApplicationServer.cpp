@@ -50,15 +50,17 @@ SqliteConnection PrepareAndOpen(const DatabaseFiles& files)
 } // namespace
 
 ApplicationServer::Client::Client(ServerContext& context, int descriptor)
-    : Link(descriptor), Thread(QThread::create(Converse, std::ref(context), descriptor, std::cref(Link)))
+    : Link(descriptor), Thread([this, &context, descriptor] {
+          Converse(context, descriptor, Link);
+          Finished = true;
+      })
 {
-    Thread->start();
 }
 
 ApplicationServer::Client::~Client()
 {
     Link.Cut();
-    Thread->wait();
+    Thread.join();
 }
 
 ApplicationServer::ApplicationServer(const QString& databaseFile, const QString& address,
@@ -79,6 +81,6 @@ ApplicationServer::~ApplicationServer()
 
 void ApplicationServer::incomingConnection(quintptr descriptor)
 {
-    clients_.remove_if([](const Client& client) { return client.Thread->isFinished(); });
+    clients_.remove_if([](const Client& client) { return client.Finished.load(); });
     clients_.emplace_back(context_, static_cast<int>(descriptor));
 }

@@ -4,9 +4,10 @@
 #include "suite/server/ServerContext.h"
 
 #include <QLocalServer>
-#include <QThread>
 
+#include <atomic>
 #include <list>
+#include <thread>
 
 /// Accepts clients on a local socket, and serves each on a thread of its own.
 class ApplicationServer : private QLocalServer {
@@ -23,7 +24,9 @@ private:
         Q_DISABLE_COPY_MOVE(Client)
 
         const ClientLink Link;
-        const std::unique_ptr<QThread> Thread;
+        std::atomic<bool> Finished = false;
+        /// A standard thread, whose join the race checker can follow. Last, so that it starts last.
+        std::thread Thread;
     };
 
     void incomingConnection(quintptr descriptor) override;
