@@ -363,3 +363,24 @@ TEST_F(ReviewPages, ControlsFollowTheChoicesTheyDependOn)
     User().Expect("Debe establecer un valor válido para el campo 'Codigo entidad'");
     Click("VPFldcod_sucu");
 }
+
+TEST_F(ReviewPages, AnotherTreeShowsTheDestinationsNodesOfIt)
+{
+    Server.Execute(
+        "insert into GN_ARBOL select COD_EMPR, 2, 'BI', 'Estructura por proyectos', 1, 'N' from GN_EMPRE;"
+        "insert into GN_NIVEL values (2, 2, 'BI', 1, 9, 0, 'Proyectos especiales'),"
+        "                            (1, 2, 'BI', 1, 8, 0, 'Solo en el origen');"
+        "insert into GN_ANIVE values (2, 2, 'BI', 80, 0, 1, 9, 0), (1, 2, 'BI', 81, 0, 1, 8, 0);");
+    LoadFitContract("CONFLOCAL");
+    Reach("DBCmbCodArbo");
+    const auto& tree = Find<QAbstractItemView>("VirtualStringTree1");
+    EXPECT_THAT(Cells(tree), Contains("[1-1] Gerencia general"));
+
+    Choose("DBCmbCodArbo", "2");
+    EXPECT_THAT(Cells(tree), ElementsAre("[9-80] Proyectos especiales"));
+    ChooseNode({"[9-80] Proyectos especiales"});
+    EXPECT_EQ(Text("DBEdtRmtNive"), "80");
+    ChooseMenuItem("MniConfLocalSave");
+    EXPECT_EQ(Saved("CdsNmContr", "COD_ARBO"), QString("2"));
+    EXPECT_EQ(Saved("CdsNmContr", "RMT_NIVE"), QString("80"));
+}
