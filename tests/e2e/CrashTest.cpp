@@ -13,9 +13,6 @@
 
 #include <iostream>
 
-using testing::Each;
-using testing::Eq;
-
 namespace {
 
 const QString Satisfactory = "El proceso ha finalizado satisfactoriamente.";
@@ -24,7 +21,7 @@ constexpr qint64 CopyStep = 10'000'000'000;
 /// The sample's pending contracts, each copied so often.
 constexpr int Contracts = 20 * Copies;
 constexpr int Patience = 300'000;
-/// Tells a copy of this program that it is the host to be killed, and which database it works on.
+/// Tells a copy of this program that it is the other host, and which database it works on.
 constexpr const char* ChildDatabase = "VORELA_TEST_DATABASE";
 
 int Setting(const char* name, int fallback)
@@ -98,8 +95,8 @@ protected:
         return QRandomGenerator(Setting("VORELA_CRASH_SEED", 8) + GetParam()).bounded(Contracts * 5 / 4 + 1);
     }
 
-    /// Opens the population in group mode and starts the run; the action runs once the server has counted
-    /// `moment` contracts. Returns the messages that the run gave.
+    /// Opens the population in group mode and starts the run; the action runs once the moment (see Moment)
+    /// has come. Returns the messages that the run gave.
     QStringList RunUntil(
         int moment, const Action& action, const Action& beforeTheStart = [] {})
     {
@@ -112,7 +109,7 @@ protected:
 
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (IsShown("tabProgreso") && (moment <= Contracts ? Counted() >= moment : Moved() > 0)) {
+            if (IsShown("tabProgreso") && Reached(moment)) {
                 watch.stop();
                 action();
             }
@@ -128,6 +125,8 @@ protected:
             messages << prompt.Text;
         return messages;
     }
+
+    bool Reached(int moment) const { return moment <= Contracts ? Counted() >= moment : Moved() > 0; }
 
     /// What the server has counted in its process register, which it writes outside the transaction.
     int Counted() const
@@ -245,12 +244,15 @@ protected:
 
 TEST_P(HostCrash, LeavesEachContractWholeAndASecondRunFinishes)
 {
+    const QList<qint64> ours = Servers();
     StartHost();
     const int moment = Moment();
-    const QList<qint64> ours = Servers();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return Servers().size() > ours.size() && Counted() >= moment; }, Patience) ||
-        host.state() == QProcess::NotRunning);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return (Servers().size() > ours.size() && Reached(moment)) ||
+                   host.state() == QProcess::NotRunning;
+        },
+        Patience));
     host.kill();
     host.waitForFinished();
     // Its server notices, and ends; the test's own server lives on.

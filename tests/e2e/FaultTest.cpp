@@ -44,10 +44,12 @@ public:
 
     ~CuttingProxy()
     {
+        // The sockets go in their own thread, the relay once that has ended.
         QMetaObject::invokeMethod(
-            relay_, [this] { delete relay_; }, Qt::BlockingQueuedConnection);
+            relay_, [this] { qDeleteAll(QObjectList(relay_->children())); }, Qt::BlockingQueuedConnection);
         thread_.quit();
         thread_.wait();
+        delete relay_;
         QLocalServer::removeServer(address_);
         QFile::rename(upstream_, address_);
     }
