@@ -51,7 +51,7 @@ TEST(Numbers, FormatsUnderEitherDecimalSeparator)
     for (const auto& [decimal, miles] : {std::pair{',', '.'}, {'.', ','}}) {
         Formats().DecimalSeparator = decimal;
         Formats().ThousandSeparator = miles;
-        const auto local = [decimal](QString texto) { return texto.replace(u'.', decimal); };
+        const auto local = [separator = decimal](QString texto) { return texto.replace(u'.', separator); };
 
         EXPECT_EQ(Libre::FStFormatearFlotante(1.5), "1.5");
         EXPECT_EQ(Libre::FormatFloatDef("0.00", "abc", 7), local("7.00"));

@@ -29,6 +29,7 @@ TEST(ServerProcess, SeveralMayStartOnOneMissingFile)
     ASSERT_TRUE(QDir().mkdir(folder));
 
     std::vector<std::future<bool>> starts;
+    starts.reserve(4);
     for (int i = 0; i < 4; ++i)
         starts.push_back(
             std::async(std::launch::async, [&] { return ServerProcess(folder + "/new.db").Stop(); }));
