@@ -233,9 +233,7 @@ protected:
         environment.insert(ChildDatabase, Server.DatabaseFile());
         host.setProcessEnvironment(environment);
         host.setProcessChannelMode(QProcess::ForwardedChannels);
-        host.start(
-            QCoreApplication::applicationFilePath(),
-            {"--gtest_also_run_disabled_tests", "--gtest_filter=OtherHost.DISABLED_RunsThePopulation"});
+        host.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=OtherHost.RunsThePopulation"});
         ASSERT_TRUE(host.waitForStarted());
     }
 
@@ -291,13 +289,19 @@ TEST_F(TwoHosts, ThatRunTheSamePopulationOnOneDatabaseMoveEachContractOnce)
         EXPECT_EQ(rows, after[employee % CopyStep]) << employee;
 }
 
-/// Only as the other host of HostCrash and TwoHosts. Its server works on the parent's database.
-class OtherHost : public Crash {};
+/// The other host of HostCrash and TwoHosts, which only the copy of this program that plays it has. Its
+/// server works on the parent's database.
+class OtherHost : public Crash {
+    void TestBody() override
+    {
+        const QStringList messages = RunUntil(0, [] {});
+        EXPECT_THAT(messages, testing::Not(testing::IsEmpty()));
+    }
+};
 
-TEST_F(OtherHost, DISABLED_RunsThePopulation)
-{
-    const QStringList messages = RunUntil(0, [] {});
-    EXPECT_THAT(messages, testing::Not(testing::IsEmpty()));
-}
+[[maybe_unused]] const bool otherHost =
+    qEnvironmentVariableIsSet(ChildDatabase) &&
+    testing::RegisterTest("OtherHost", "RunsThePopulation", nullptr, nullptr, __FILE__, __LINE__,
+                          []() -> Crash* { return new OtherHost; });
 
 } // namespace
