@@ -176,6 +176,16 @@ public:
     }
     Q_DISABLE_COPY_MOVE(UnwritableFolder)
 
+    /// False for a superuser on a file system without the flag, or without the right to set it.
+    bool Holds() const
+    {
+        QFile file(path_ + "/probe");
+        if (!file.open(QIODevice::WriteOnly))
+            return true;
+        file.remove();
+        return false;
+    }
+
 private:
     void SetImmutable(bool immutable) const
     {
@@ -184,9 +194,10 @@ private:
         const int folder = open(QFile::encodeName(path_).constData(), O_RDONLY | O_DIRECTORY);
         ASSERT_GE(folder, 0);
         int flags = 0;
-        EXPECT_EQ(ioctl(folder, FS_IOC_GETFLAGS, &flags), 0);
-        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        EXPECT_EQ(ioctl(folder, FS_IOC_SETFLAGS, &flags), 0);
+        if (ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            ioctl(folder, FS_IOC_SETFLAGS, &flags);
+        }
         close(folder);
     }
 
@@ -323,45 +334,61 @@ TEST_F(Fault, ARunBrokenAtAnyRequestIsToldAndASecondRunFinishes)
         });
 }
 
-TEST_F(Fault, ASaveOnAFullDiskOrIntoAnUnwritableFolderKeepsTheStoredTemplates)
-{
-    const QDir folder(qEnvironmentVariable("LOCALAPPDATA") + "/Lumaris/Vorela/Vesk/NM/Wrk/VNmTrasg");
-    const auto stored = [&] {
+/// A save of the reviewed contract that fails keeps the files of the last one that didn't.
+class FailedSave : public Fault {
+protected:
+    /// The fault lives while the second save is tried; it is made for files of at most that size.
+    void ExpectTheStoredTemplatesKept(const std::function<std::shared_ptr<void>(qint64 largest)>& fault)
+    {
+        Open(1, TestServer::UserCode, "CONFLOCAL");
+        LoadAna();
+        Type("DBEdtCodEsca", "ACT");
+        ChooseMenuItem("MniConfLocalSave");
+        const QMap<QString, QByteArray> saved = Stored();
+        ASSERT_EQ(saved.size(), 6);
+        Reach("DBEdtDirResi");
+        Type("DBEdtDirResi", "Carrera 7 # 12-34");
+
+        qint64 largest = 0;
+        for (const QByteArray& content : saved)
+            largest = std::max(largest, qint64(content.size()));
+        std::shared_ptr<void> during = fault(largest);
+        User().Expect("No fue posible escribir el archivo");
+        ChooseMenuItem("MniConfLocalSave");
+        during.reset();
+        EXPECT_EQ(Stored(), saved);
+
+        ChooseMenuItem("MniConfLocalSave");
+        EXPECT_THAT(QString::fromUtf8(Stored().value("CdsBiEmple.xml")), HasText("Carrera 7 # 12-34"));
+        EXPECT_EQ(Stored().keys(), saved.keys());
+    }
+
+    /// Every file of the folder, hidden ones too, by name.
+    QMap<QString, QByteArray> Stored() const
+    {
         QMap<QString, QByteArray> files;
         for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
             files[name] = ReadFile(folder.filePath(name));
         return files;
-    };
-    Open(1, TestServer::UserCode, "CONFLOCAL");
-    LoadAna();
-    Type("DBEdtCodEsca", "ACT");
-    ChooseMenuItem("MniConfLocalSave");
-    const QMap<QString, QByteArray> saved = stored();
-    ASSERT_EQ(saved.size(), 6);
-    Reach("DBEdtDirResi");
-    Type("DBEdtDirResi", "Carrera 7 # 12-34");
-
-    qint64 largest = 0;
-    for (const QByteArray& content : saved)
-        largest = std::max(largest, qint64(content.size()));
-    for (const bool full : {true, false}) {
-        SCOPED_TRACE(full ? "full disk" : "unwritable folder");
-        std::optional<FullDisk> disk;
-        std::optional<UnwritableFolder> unwritable;
-        if (full)
-            disk.emplace(largest / 2);
-        else
-            unwritable.emplace(folder.path());
-        User().Expect("No fue posible escribir el archivo");
-        ChooseMenuItem("MniConfLocalSave");
-        disk.reset();
-        unwritable.reset();
-        EXPECT_EQ(stored(), saved);
     }
 
-    ChooseMenuItem("MniConfLocalSave");
-    EXPECT_THAT(QString::fromUtf8(stored().value("CdsBiEmple.xml")), HasText("Carrera 7 # 12-34"));
-    EXPECT_EQ(stored().keys(), saved.keys());
+    const QDir folder{qEnvironmentVariable("LOCALAPPDATA") + "/Lumaris/Vorela/Vesk/NM/Wrk/VNmTrasg"};
+};
+
+TEST_F(FailedSave, OnAFullDiskKeepsTheStoredTemplates)
+{
+    // Only some of the files fit.
+    ExpectTheStoredTemplatesKept([](qint64 largest) { return std::make_shared<FullDisk>(largest / 2); });
+}
+
+TEST_F(FailedSave, IntoAnUnwritableFolderKeepsTheStoredTemplates)
+{
+    const QString probe = TestFolder() + "/probe";
+    ASSERT_TRUE(QDir().mkpath(probe));
+    if (!UnwritableFolder(probe).Holds())
+        GTEST_SKIP() << "This user may write into any folder.";
+    ExpectTheStoredTemplatesKept(
+        [this](qint64) { return std::make_shared<UnwritableFolder>(folder.path()); });
 }
 
 } // namespace
