@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <iostream>
 
 namespace {
 
@@ -216,10 +217,21 @@ protected:
         Type("DBEdtCodEsca", "ACT");
     }
 
-    int Pending() const
+    int Pending(const QString& condition = {}) const
     {
-        return Server.Value("SELECT count(*) FROM NM_SUSPG WHERE COD_EMPR = 1 AND EST_ACTU = 'N'")
+        return Server.Value("SELECT count(*) FROM NM_SUSPG WHERE COD_EMPR = 1 AND EST_ACTU = 'N'" + condition)
             .AsInteger();
+    }
+
+    /// Whatever an earlier load read stays, and the user is asked about it.
+    void ReloadAna()
+    {
+        User().Otherwise = [](const Prompt& prompt) {
+            EXPECT_THAT(prompt.Text, HasText("Ya existe una parametrización para este proceso."));
+            return true;
+        };
+        LoadAna();
+        User().Otherwise = {};
     }
 
     /// Does the action with the connection broken at each of its requests in turn. Each time the user is
@@ -228,6 +240,7 @@ protected:
     void CutEachRequest(const Action& open, const Action& action, const std::function<QString()>& outcome,
                         const Action& afterwards)
     {
+        Restore();
         open();
         proxy.CutAt(0);
         User().Otherwise = [](const Prompt&) { return true; };
@@ -237,6 +250,7 @@ protected:
         const QString unbroken = outcome();
         ASSERT_GT(requests, 0);
         EXPECT_TRUE(Close());
+        std::cout << "      " << requests << " requests\n";
 
         for (int request = 1; request <= requests; ++request) {
             SCOPED_TRACE(QString("cut at request %1 of %2").arg(request).arg(requests).toStdString());
@@ -296,42 +310,47 @@ private:
 
 TEST_F(Fault, ALoadByContractBrokenAtAnyRequestIsToldAndTheWindowServesOn)
 {
-    CutEachRequest(
-        [this] { Open(); }, [this] { LoadAna(); },
-        [this] {
-            QStringList shown;
-            for (const char* control :
-                 {"DBEdtCodEmpl", "DBEdtApeEmpl", "DBEdtEmpEdad", "DBEdtCodEmplContr", "DBEdtCodEsca"})
-                shown << Text(control);
-            return shown.join('|');
-        },
-        [this] {
-            // Whatever the broken load had read stays, and the user is asked about it.
-            User().Otherwise = [](const Prompt& prompt) {
-                EXPECT_THAT(prompt.Text, HasText("Ya existe una parametrización para este proceso."));
-                return true;
-            };
-            LoadAna();
-            User().Otherwise = {};
-            EXPECT_EQ(Text("DBEdtCodEmpl"), Ana);
-        });
+    CutEachRequest([this] { Open(); }, [this] { LoadAna(); },
+                   [this] {
+                       QStringList shown;
+                       for (const char* control : {"DBEdtCodEmpl", "DBEdtApeEmpl", "DBEdtEmpEdad",
+                                                   "DBEdtCodEmplContr", "DBEdtCodEsca"})
+                           shown << Text(control);
+                       return shown.join('|');
+                   },
+                   [this] {
+                       ReloadAna();
+                       EXPECT_EQ(Text("DBEdtCodEmpl"), Ana);
+                   });
 }
 
 TEST_F(Fault, ARunBrokenAtAnyRequestIsToldAndASecondRunFinishes)
 {
-    CutEachRequest(
-        [this] {
-            Open();
-            PrepareGroupRun();
-        },
-        [this] { Click("BitBtnAcepta"); }, [this] { return QString::number(Pending()); },
-        [this] {
-            if (Pending() > 0) {
+    for (const bool group : {true, false}) {
+        SCOPED_TRACE(group ? "in group" : "by contract");
+        const auto pending = [this, group] { return Pending(group ? "" : " AND COD_EMPL = " + Ana); };
+        const Action prepare = [this, group] {
+            if (group) {
                 PrepareGroupRun();
-                Substitute(Satisfactory);
+            } else {
+                ReloadAna();
+                Type("DBEdtCodEsca", "ACT");
             }
-            EXPECT_EQ(Pending(), 0);
-        });
+        };
+        CutEachRequest(
+            [&] {
+                Open();
+                prepare();
+            },
+            [this] { Click("BitBtnAcepta"); }, [&] { return QString::number(pending()); },
+            [&] {
+                if (pending() > 0) {
+                    prepare();
+                    Substitute(Satisfactory);
+                }
+                EXPECT_EQ(pending(), 0);
+            });
+    }
 }
 
 /// A save of the reviewed contract that fails keeps the files of the last one that didn't.
