@@ -231,6 +231,8 @@ protected:
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(ChildDatabase, Server.DatabaseFile());
+        // What it leaves when it is killed goes with this test's folder.
+        environment.insert("TMPDIR", TestFolder());
         host.setProcessEnvironment(environment);
         host.setProcessChannelMode(QProcess::ForwardedChannels);
         host.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=OtherHost.RunsThePopulation"});
