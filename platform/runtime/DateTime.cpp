@@ -68,13 +68,6 @@ DateTime DateTime::FromDate(int year, int month, int day)
     return DateTime(QDate(year, month, day));
 }
 
-DateTime DateTime::FromTime(int hour, int minute, int second, int millisecond)
-{
-    if (!QTime::isValid(hour, minute, second, millisecond))
-        throw Exception(QString("%1:%2:%3 no es una hora válida.").arg(hour).arg(minute).arg(second));
-    return DateTime(QDate::fromJulianDay(JulianDayOfOrigin), QTime(hour, minute, second, millisecond));
-}
-
 DateTime DateTime::DatePart() const
 {
     const auto parts = Split(Days);

@@ -13,9 +13,8 @@ struct DateTime {
     constexpr explicit DateTime(double days) : Days(days) {}
     explicit DateTime(QDate date, QTime time = QTime(0, 0));
 
-    /// Both raise when the parts make no date of the years 1 to 9999, or no time of day.
+    /// Raises when the parts make no date of the years 1 to 9999.
     static DateTime FromDate(int year, int month, int day);
-    static DateTime FromTime(int hour, int minute, int second = 0, int millisecond = 0);
 
     /// An empty date field reads as day 0.
     bool IsSet() const { return Days > 0; }

@@ -19,8 +19,6 @@ public:
     void SetChoices(const QList<Choice>& choices);
     void SetCaption(int index, const QString& caption);
 
-    /// -1 without a selection.
-    int ItemIndex() const { return itemIndex_; }
     /// Empty without a selection.
     QString Code() const { return choices_.value(itemIndex_).Code; }
     /// Null when it doesn't list the code.
