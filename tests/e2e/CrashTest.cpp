@@ -193,8 +193,21 @@ protected:
             }
             EXPECT_EQ(rows, after[employee % CopyStep]) << employee;
         }
+        ExpectLikeAnUninterruptedRun(after, moved == 0);
         std::cout << "      " << moved << " of " << Contracts << " had moved before the crash; "
                   << (messages ? messages->join(" / ").toStdString() : "") << "\n";
+    }
+
+    /// What a run that nothing interrupted leaves is the same in every round. The first round of this
+    /// program that had moved nothing before its crash gives it, since only its second run moved.
+    static void ExpectLikeAnUninterruptedRun(const QMap<qint64, QString>& rows, bool uninterrupted)
+    {
+        static QMap<qint64, QString> reference;
+        if (reference.isEmpty() && uninterrupted)
+            reference = rows;
+        if (!reference.isEmpty()) {
+            EXPECT_EQ(rows, reference);
+        }
     }
 
     QMap<qint64, QString> before_;
@@ -289,6 +302,7 @@ TEST_F(TwoHosts, ThatRunTheSamePopulationOnOneDatabaseMoveEachContractOnce)
     const QMap<qint64, QString> after = Rows(Server);
     for (const auto [employee, rows] : after.asKeyValueRange())
         EXPECT_EQ(rows, after[employee % CopyStep]) << employee;
+    ExpectLikeAnUninterruptedRun(after, false);
 }
 
 /// The other host of HostCrash and TwoHosts, which only the copy of this program that plays it has. Its
