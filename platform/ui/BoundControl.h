@@ -43,7 +43,6 @@ protected:
 
     /// The dataset, while it is open.
     DataSet* OpenData() const;
-    SDataSource* Source() const { return source_; }
     /// Raises when the dataset's fields are known and that is none of them.
     void RequireField(const QString& name) const;
 
