@@ -109,15 +109,45 @@ std::optional<DateTime> ReadDate(QStringView text)
     return TryFromIsoText(iso.insert(6, u'-').insert(4, u'-'));
 }
 
+/// Nearly every number of a packet is plain digits, which need none of the locale's parsing. So many
+/// digits are exact in a double too.
+std::optional<qint64> PlainInteger(QStringView text)
+{
+    constexpr qsizetype MostDigits = 15;
+    const QStringView digits = text.startsWith(u'-') ? text.sliced(1) : text;
+    if (digits.isEmpty() || digits.size() > MostDigits)
+        return {};
+    qint64 value = 0;
+    for (const QChar digit : digits) {
+        if (digit < u'0' || digit > u'9')
+            return {};
+        value = value * 10 + (digit.unicode() - u'0');
+    }
+    if (digits.size() == text.size())
+        return value;
+    // A double tells -0 from 0.
+    return value == 0 ? std::nullopt : std::optional(-value);
+}
+
 std::optional<Variant> ReadValue(QStringView text, DataType type)
 {
     bool valid = true;
     Variant value;
     switch (type) {
-    case DataType::SmallInt: value = qint16(text.toShort(&valid)); break;
-    case DataType::Integer: value = text.toInt(&valid); break;
+    case DataType::SmallInt:
+        if (const auto plain = PlainInteger(text); plain && qint16(*plain) == *plain)
+            return qint16(*plain);
+        value = qint16(text.toShort(&valid));
+        break;
+    case DataType::Integer:
+        if (const auto plain = PlainInteger(text); plain && qint32(*plain) == *plain)
+            return qint32(*plain);
+        value = text.toInt(&valid);
+        break;
     case DataType::Float:
     case DataType::Currency:
+        if (const auto plain = PlainInteger(text))
+            return double(*plain);
         value = text.toDouble(&valid);
         valid = valid && std::isfinite(value.AsFloat());
         break;
@@ -218,7 +248,9 @@ private:
             Fail("no describe sus campos");
         VariantArray row(attributes_.size(), Null);
         qsizetype expected = 0;
-        for (const QXmlStreamAttribute& attribute : xml_.attributes()) {
+        // Const, so that the loop doesn't copy every attribute of every row.
+        const QXmlStreamAttributes attributes = xml_.attributes();
+        for (const QXmlStreamAttribute& attribute : attributes) {
             const qsizetype index = ColumnOf(attribute.qualifiedName(), expected);
             if (index < 0)
                 continue;

@@ -2,6 +2,8 @@
 #include "platform/data/XmlPacket.h"
 #include "tests/support/Testing.h"
 
+#include <cmath>
+
 namespace {
 
 struct TCuentas : ClientDataSet {
@@ -191,6 +193,33 @@ TEST_F(DataSetTest, AForeignPacketIsReadLeniently)
         <PARAM Name="X"/></FIELD></FIELDS><PARAMS CHANGE_LOG="1 0 4"/></METADATA>
         <ROWDATA><ROW RowState="4" a="true"/><ROW/></ROWDATA></DATAPACKET>)"));
     EXPECT_EQ(table.Rows, (QList<VariantArray>{{true}, {Null}}));
+}
+
+TEST(PacketNumbers, ReadAsQtParsesThem)
+{
+    // Plain digits take a shorter way than the rest; both must agree.
+    const QString packet = R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="N" fieldtype="%1"/></FIELDS>
+        </METADATA><ROWDATA><ROW N="%2"/></ROWDATA></DATAPACKET>)";
+    for (const char* type : {"i2", "i4", "r8"})
+        for (const QString text :
+             {"0", "-0", "+7", "007", "-32768", "32767", "32768", "-32769", "2147483647", "2147483648",
+              "-2147483648", "123456789012345", "-1234567890123456", "12a", "-", "- 1", "1e3", "0.5"}) {
+            bool valid = false;
+            const QStringView view(text);
+            const Variant expected = type == QString("i2")   ? Variant(view.toShort(&valid))
+                                     : type == QString("i4") ? Variant(view.toInt(&valid))
+                                                             : Variant(view.toDouble(&valid));
+            const QString context = QString(type) + " " + text;
+            if (!valid) {
+                EXPECT_THROW(ReadPacket(packet.arg(type, text)), Exception) << context.toStdString();
+                continue;
+            }
+            const Variant read = ReadPacket(packet.arg(type, text)).Rows.value(0).value(0);
+            EXPECT_EQ(read.AsString(), expected.AsString()) << context.toStdString();
+            EXPECT_EQ(read.Type(), expected.Type()) << context.toStdString();
+            EXPECT_EQ(std::signbit(read.AsFloat()), std::signbit(expected.AsFloat()))
+                << context.toStdString();
+        }
 }
 
 TEST_F(DataSetTest, ADamagedPacketRaisesAndChangesNothing)
