@@ -90,20 +90,6 @@ int ClientFixture::Pending() const
     return Server.Value("SELECT count(*) FROM NM_SUSPG WHERE COD_EMPR = 1 AND EST_ACTU = 'N'").AsInteger();
 }
 
-QList<VariantArray> ClientFixture::Contracts(const TestServer& server)
-{
-    QList<VariantArray> rows;
-    for (const QString table :
-         {"NM_SUSPG", "BI_EMPLE", "NM_CONTR", "NM_DECON", "NM_HOCOF", "NM_CUENT", "NM_DISEV"}) {
-        const QString columns = server
-                                    .Value("SELECT group_concat(name) FROM pragma_table_info('" + table +
-                                           "') WHERE name <> 'ACT_HORA'")
-                                    .AsString();
-        rows << server.Rows(QString("SELECT %1 FROM %2 ORDER BY %1").arg(columns, table));
-    }
-    return rows;
-}
-
 QStringList ClientFixture::ReportLines() const
 {
     QStringList lines;

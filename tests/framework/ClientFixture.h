@@ -24,8 +24,6 @@ struct ClientFixture : testing::Test {
     bool ServerWrote(const QString& rows) const;
 
     int Pending() const;
-    /// Every row that a run may write, but for when it did so.
-    static QList<VariantArray> Contracts(const TestServer& server);
     QStringList ReportLines() const;
     /// The run ended in exactly this one OnTerminate, and left nothing running.
     void ExpectEnd(bool error, bool cancelled = false);

@@ -35,7 +35,7 @@ struct FailedRun : ClientFixture {
         return text;
     }
 
-    const QList<VariantArray> Untouched = Contracts(Server);
+    const QList<VariantArray> Untouched = Server.ContractRows();
 };
 
 TEST_F(FailedRun, ARefusedLoginReachesTheReportOnce)
@@ -46,7 +46,7 @@ TEST_F(FailedRun, ARefusedLoginReachesTheReportOnce)
     EXPECT_THAT(Client->StError, HasText("Error en la ejecución del hilo. (#3)Error al iniciar sesión: "));
     EXPECT_THAT(ReportLines(),
                 ElementsAre(HasText("Error en la ejecución del hilo. Error al iniciar sesión: ")));
-    EXPECT_EQ(Contracts(Server), Untouched);
+    EXPECT_EQ(Server.ContractRows(), Untouched);
 }
 
 TEST_F(FailedRun, TheInternalFormCancelsIt)
@@ -63,7 +63,7 @@ TEST_F(FailedRun, TheInternalFormCancelsIt)
     Client->setBarraProgreso(nullptr, 20, nullptr, nullptr, nullptr, nullptr).setNumHilos(3).Procesar();
     ExpectEnd(true, true);
     EXPECT_THAT(ReportLines(), ElementsAre(HasText("cancelado por el usuario"), "El proceso fue cancelado."));
-    EXPECT_EQ(Contracts(Server), Untouched);
+    EXPECT_EQ(Server.ContractRows(), Untouched);
 }
 
 TEST_F(FailedRun, ShowsProgressUntilTheServerIsKilledAndStillPrintsTheReport)
@@ -86,7 +86,7 @@ TEST_F(FailedRun, ShowsProgressUntilTheServerIsKilledAndStillPrintsTheReport)
     ExpectEnd(true);
     EXPECT_THAT(PrintedReport(company),
                 AllOf(HasText("Se perdió la comunicación"), HasText("Informe incompleto")));
-    EXPECT_EQ(Contracts(Server), Untouched);
+    EXPECT_EQ(Server.ContractRows(), Untouched);
 }
 
 TEST_F(FailedRun, TheWatchdogEndsARunThatIsDoneButNeverConfirmed)
@@ -148,7 +148,7 @@ TEST_F(FailedRun, AFailingHandlerStillEndsInOnTerminate)
     Client->Procesar();
     ExpectEnd(true);
     EXPECT_THAT(ReportLines(), ElementsAre("al empezar"));
-    EXPECT_EQ(Contracts(Server), Untouched);
+    EXPECT_EQ(Server.ContractRows(), Untouched);
 
     Client->OnBeforeProceso = {};
     Client->OnConsolidate = [](QObject*, int, Variant&, TxqParametros&) { throw Exception("al unir"); };

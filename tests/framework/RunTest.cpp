@@ -28,10 +28,10 @@ TEST_F(ClientRun, MovesThePopulationOnceAndReportsTheRefusedContract)
     EXPECT_TRUE(Client->xqLog().HayErrores());
     EXPECT_EQ(Server.Value("SELECT count(*) FROM GN_RGPRO"), 0);
 
-    const auto moved = Contracts(Server);
+    const auto moved = Server.ContractRows();
     Client->Procesar();
     ExpectEnd(true);
-    EXPECT_EQ(Contracts(Server), moved);
+    EXPECT_EQ(Server.ContractRows(), moved);
     EXPECT_EQ(Server.Value("SELECT count(*) FROM GN_DLOGE"), 1);
 
     Client.reset();
@@ -65,7 +65,7 @@ TEST_F(ClientRun, ThreePackagesLeaveTheSameRowsAsOne)
     Client->SetDebugMode(true);
     Client->setNumHilos(5).setEnviaData(true).Procesar();
     ExpectEnd(true);
-    EXPECT_EQ(Contracts(other), Contracts(Server));
+    EXPECT_EQ(other.ContractRows(), Server.ContractRows());
     EXPECT_EQ(Client->TotalRegistros, 20);
     EXPECT_THAT(consolidated, ElementsAre(1, 2, 3));
     EXPECT_THAT(Client->xqLog().Text(),

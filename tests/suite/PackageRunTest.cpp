@@ -67,13 +67,13 @@ protected:
 
     void ExpectNothingMovedAndASecondRunFinishes()
     {
-        EXPECT_EQ(Contents(server), untouched);
+        EXPECT_EQ(server.ContractRows(), untouched);
         server.Execute("DROP TRIGGER IF EXISTS SLOW");
         EXPECT_THAT(RunAll().Output, Not(Contains(Cancelled)));
         EXPECT_EQ(Count("NM_SUSPG WHERE EST_ACTU = 'S'"), 19);
     }
 
-    const QList<VariantArray> untouched = Contents(server);
+    const QList<VariantArray> untouched = server.ContractRows();
     std::optional<PendingCall> slow;
 };
 
@@ -89,8 +89,8 @@ TEST_F(PackageRuns, ThreePackagesLeaveTheSameRowsAsOne)
     EXPECT_EQ(second.Await().Result, 1);
     EXPECT_THAT(third.Await().Output, ElementsAre("<%REGPROC%>8"));
 
-    EXPECT_NE(Contents(server), untouched);
-    EXPECT_EQ(Contents(server), Contents(reference));
+    EXPECT_NE(server.ContractRows(), untouched);
+    EXPECT_EQ(server.ContractRows(), reference.ContractRows());
     EXPECT_THAT(server.Rows("SELECT NRO_REGI, NUM_RGPR FROM GN_RGPRO"), ElementsAre(ElementsAre(20, 20)));
 }
 

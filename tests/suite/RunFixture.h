@@ -49,22 +49,6 @@ protected:
         return server.Value("SELECT group_concat(TXT_ERRO, char(10)) FROM GN_DLOGE").AsString();
     }
 
-    /// Every row that a run may touch, without the time at which it did.
-    static QList<VariantArray> Contents(const TestServer& database, const QString& condition = "1")
-    {
-        QList<VariantArray> rows;
-        for (const QString table :
-             {"BI_EMPLE", "NM_CONTR", "NM_DECON", "NM_HOCOF", "NM_CUENT", "NM_DISEV", "NM_SUSPG"}) {
-            const QString columns = database
-                                        .Value("SELECT group_concat(name) FROM pragma_table_info('" + table +
-                                               "') WHERE name <> 'ACT_HORA'")
-                                        .AsString();
-            rows << database.Rows(
-                QString("SELECT %1 FROM %2 WHERE %3 ORDER BY %1").arg(columns, table, condition));
-        }
-        return rows;
-    }
-
     QString population = "SELECT S.COD_EMPR, S.COD_EMPL, S.NRO_CONT, NOM_EMPL, APE_EMPL"
                          " FROM NM_SUSPG S JOIN BI_EMPLE USING (COD_EMPR, COD_EMPL)"
                          " WHERE EST_ACTU = 'N' AND S.COD_EMPR = 1";

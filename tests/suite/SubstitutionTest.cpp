@@ -14,7 +14,7 @@ using Substitution = RunFixture;
 
 TEST_F(Substitution, MovesTheSampleOnceAndLogsTheContractItRefuses)
 {
-    const auto refused = Contents(server, "COD_EMPL = " + Valentina);
+    const auto refused = server.ContractRows("COD_EMPL = " + Valentina);
 
     const FunctionReply reply = RunAll();
 
@@ -24,17 +24,17 @@ TEST_F(Substitution, MovesTheSampleOnceAndLogsTheContractItRefuses)
                      "El valor (DIS01) de 'Cargo' no fue hallado en la empresa de destino.");
     EXPECT_EQ(Count("NM_CONTR WHERE COD_EMPR = 2 AND SUS_PATR = 'S'"), 19);
     EXPECT_EQ(Count("NM_SUSPG WHERE EST_ACTU = 'S'"), 19);
-    EXPECT_EQ(Contents(server, "COD_EMPL = " + Valentina), refused);
+    EXPECT_EQ(server.ContractRows("COD_EMPL = " + Valentina), refused);
     EXPECT_EQ(server.Value("SELECT COD_INTE FROM BI_EMPLE WHERE COD_EMPR = 2 AND COD_EMPL = 1098765432"),
               "S0001");
     EXPECT_THAT(server.Rows("SELECT RMT_IPRO, NRO_REGI, NUM_RGPR, COD_EMPL, NOM_EMPL FROM GN_RGPRO"),
                 ElementsAre(ElementsAre(session, 20, 20, 1098765432.0, "Ángela Patricia Nieto Rincón")));
 
     // Not even when the population lists them again.
-    const auto moved = Contents(server);
+    const auto moved = server.ContractRows();
     population = "SELECT * FROM NM_SUSPG WHERE COD_EMPR = 1 AND COD_EMPL <> " + Valentina;
     EXPECT_EQ(RunAll().Result, 0);
-    EXPECT_EQ(Contents(server), moved);
+    EXPECT_EQ(server.ContractRows(), moved);
 }
 
 TEST_F(Substitution, TheNewContractFollowsTheOldOneInTheDestinationsTree)
@@ -127,11 +127,11 @@ TEST_F(Substitution, ARefusedContractStaysPendingAndUntouched)
         SCOPED_TRACE(qPrintable(change));
         server.Execute(QString("CREATE TEMP TABLE SAVED AS SELECT * FROM %1 %3; UPDATE %1 SET %2 %3")
                            .arg(table, change, his));
-        const auto before = Contents(server);
+        const auto before = server.ContractRows();
 
         EXPECT_EQ(RunAll().Result, 1);
         EXPECT_THAT(Log(), HasText(reason));
-        ASSERT_EQ(Contents(server), before);
+        ASSERT_EQ(server.ContractRows(), before);
 
         server.Execute(
             QString(
@@ -152,22 +152,22 @@ TEST_F(Substitution, AContractThatFailsHalfWayIsUndoneAndTheOthersGoOn)
 {
     server.Execute("INSERT INTO NM_DISEV (COD_EMPR, COD_EMPL, NRO_CONT, RMT_DISE) VALUES (2, " + Ana +
                    ", '1', 2)");
-    const auto before = Contents(server, OfAna);
+    const auto before = server.ContractRows(OfAna);
 
     RunAll();
 
-    EXPECT_EQ(Contents(server, OfAna), before);
+    EXPECT_EQ(server.ContractRows(OfAna), before);
     EXPECT_THAT(Log(), HasText("datos repetidos"));
     EXPECT_EQ(Count("NM_SUSPG WHERE EST_ACTU = 'S'"), 18);
 }
 
 TEST_F(Substitution, ARunThatMakesNoSenseChangesNothing)
 {
-    const auto before = Contents(server);
+    const auto before = server.ContractRows();
     const auto expectRefused = [&](const QString& reason) {
         EXPECT_EQ(RunAll().Result, 1);
         EXPECT_THAT(Log(), HasText(reason));
-        EXPECT_EQ(Contents(server), before) << qPrintable(reason);
+        EXPECT_EQ(server.ContractRows(), before) << qPrintable(reason);
     };
 
     const std::pair<QMap<QString, Variant>, QString> cases[] = {
@@ -264,7 +264,7 @@ TEST_F(SubstitutionByContract, BadTemplatesRefuseTheirContractOrTheWholeRun)
         {"CDSNMCONTR", "IND_ACTI", "I", "debe ser activo", false},
         {"CDSNMDECON", "COD_VARI", "HORASSEM", "datos repetidos", false},
     };
-    const auto before = Contents(server, OfAna);
+    const auto before = server.ContractRows(OfAna);
     for (const auto& [name, column, value, reason, wholeRun] : cases) {
         SCOPED_TRACE(qPrintable(name + '.' + column));
         const QScopedValueRollback restore(templates);
@@ -273,7 +273,7 @@ TEST_F(SubstitutionByContract, BadTemplatesRefuseTheirContractOrTheWholeRun)
 
         EXPECT_EQ(RunAll().Result, 1);
         EXPECT_THAT(Log(), HasText(reason));
-        EXPECT_EQ(Contents(server, OfAna), before);
+        EXPECT_EQ(server.ContractRows(OfAna), before);
         EXPECT_EQ(Count("NM_SUSPG WHERE EST_ACTU = 'S'"), wholeRun ? 0 : 18);
     }
 }

@@ -107,6 +107,19 @@ Variant TestServer::Value(const QString& sql) const
     return database_->Value(sql);
 }
 
+QList<VariantArray> TestServer::ContractRows(const QString& condition) const
+{
+    QList<VariantArray> rows;
+    for (const QString table :
+         {"NM_SUSPG", "BI_EMPLE", "NM_CONTR", "NM_DECON", "NM_HOCOF", "NM_CUENT", "NM_DISEV"}) {
+        const QString columns = Value("SELECT group_concat(name) FROM pragma_table_info('" + table +
+                                      "') WHERE name <> 'ACT_HORA'")
+                                    .AsString();
+        rows << Rows(QString("SELECT %1 FROM %2 WHERE %3 ORDER BY %1").arg(columns, table, condition));
+    }
+    return rows;
+}
+
 void TestServer::Kill()
 {
     if (std::exchange(killed_, true))

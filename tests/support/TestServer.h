@@ -35,6 +35,8 @@ public:
     QList<VariantArray> Rows(const QString& sql) const;
     /// The first column of the first row; Empty when there is no row.
     Variant Value(const QString& sql) const;
+    /// Every row that a run may touch, without the time at which it did, of the rows that meet a condition.
+    QList<VariantArray> ContractRows(const QString& condition = "1") const;
 
     /// SIGKILL, and waits for its end.
     void Kill();
