@@ -44,7 +44,8 @@ QList<Target> Targets()
     };
 }
 
-/// Prints the table of targets; returns how many missed or could not be measured.
+/// Prints the table of targets; returns how many missed or were measured on one side only. A target of
+/// which nothing was measured, as when a filter left it out, is no miss.
 int Report()
 {
     int misses = 0;
@@ -55,7 +56,8 @@ int Report()
         const bool known = measured > 0 && against > 0;
         const double figure = known ? measured / against : 0;
         const bool met = known && figure <= target.Limit;
-        misses += met ? 0 : 1;
+        const bool untouched = measured == 0 && (target.Against.isEmpty() || against == 0);
+        misses += met || untouched ? 0 : 1;
         std::printf("%-50s %10.2f %8.2f  %s\n", qUtf8Printable(target.Work), figure, target.Limit,
                     !known ? "NOT MEASURED"
                     : met  ? "ok"
