@@ -30,22 +30,27 @@ DataType KindOfValues(const Table& table, qsizetype column)
     return numbers ? DataType::Float : DataType::Text;
 }
 
-/// SQLite lets a column hold anything: what doesn't fit is left for the field to refuse by name.
-Variant Typed(const Variant& value, DataType kind)
+/// SQLite lets a column hold anything: what doesn't fit is left for the field to refuse by name. Nothing
+/// when the value stays as it is.
+std::optional<Variant> Typed(const Variant& value, DataType kind)
 {
     if (kind == DataType::DateTime && value.IsText()) {
-        const std::optional<DateTime> date = TryFromIsoText(value.AsString());
-        return date ? Variant(*date) : value;
+        if (const std::optional<DateTime> date = TryFromIsoText(value.AsString()))
+            return *date;
+        return {};
     }
     if (value.Type() != Variant::Kind::Integer)
-        return value;
+        return {};
     const qint32 number = value.AsInteger();
     switch (kind) {
-    case DataType::SmallInt: return std::in_range<qint16>(number) ? Variant(qint16(number)) : value;
+    case DataType::SmallInt:
+        if (std::in_range<qint16>(number))
+            return qint16(number);
+        return {};
     case DataType::Float:
     case DataType::Currency: return double(number);
     case DataType::Boolean: return number != 0;
-    default: return value;
+    default: return {};
     }
 }
 
@@ -89,13 +94,18 @@ FieldType ParseDeclaration(const QString& declaration)
 
 void SettleTypes(Table& table)
 {
+    QList<DataType> kinds;
     for (qsizetype i = 0; i < table.Columns.size(); ++i) {
         DataType& kind = table.Columns[i].Type.Kind;
         if (kind == DataType::Unknown)
             kind = KindOfValues(table, i);
-        for (VariantArray& row : table.Rows)
-            row[i] = Typed(row[i], kind);
+        kinds << kind;
     }
+    // Row by row, where each row's values lie together; most values keep their type and are not touched.
+    for (VariantArray& row : table.Rows)
+        for (qsizetype i = 0; i < kinds.size(); ++i)
+            if (std::optional<Variant> typed = Typed(std::as_const(row)[i], kinds[i]))
+                row[i] = std::move(*typed);
 }
 
 void RegisterFunctions(sqlite3* connection)
