@@ -18,7 +18,7 @@ TEST_F(Lookups, OfTheDestinationNeedThePopulationsDestination)
                                                    {"Areas", Areas},
                                                    {"CentrosCostoDistribucion", CentrosCostoDistribucion}};
     for (const auto& [name, sql] : lookups)
-        EXPECT_EQ(Raised([&] { sql(dm); }), SinEmpresaDestino) << name;
+        EXPECT_EQ(Raised([&, lookup = sql] { lookup(dm); }), SinEmpresaDestino) << name;
 
     ASSERT_EQ(Open(), Nothing);
     for (const auto& [name, sql] : lookups)
