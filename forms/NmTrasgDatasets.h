@@ -295,9 +295,9 @@ struct TCdsNmHocof : ClientDataSet {
     Field& NRO_CONT = Add("NRO_CONT", FixedText(12), "Contrato");
     Field& NUM_CONC = Add("NUM_CONC", SmallInt, "Concepto fijo", Required);
     Field& FEC_NOVE = Add("FEC_NOVE", Timestamp, "Fecha de novedad", Required);
-    Field& VAL_CONC = Add("VAL_CONC", Float, "Valor concepto", Required);
+    Field& VAL_CONC = Add("VAL_CONC", Float, "Valor concepto", Required | Money);
     Field& CAN_CONC = Add("CAN_CONC", Float, "Cantidad", Required);
-    Field& SUE_BASI = Add("SUE_BASI", Float, "Sueldo básico");
+    Field& SUE_BASI = Add("SUE_BASI", Float, "Sueldo básico", Money);
     Field& OBS_ERVA = Add("OBS_ERVA", FixedText(200), "Onservaciones");
     Field& COD_CARG = Add("COD_CARG", FixedText(6), "Codigo Cargo");
     Field& NOM_CARG = Add("NOM_CARG", Text(40), "Nombre del cargo");

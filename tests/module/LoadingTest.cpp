@@ -62,7 +62,7 @@ TEST_F(Loading, FillsTheSixTemplatesFromTheFirstContract)
     EXPECT_EQ(trees.QryGnArbol.COD_EMPR.AsInteger(), 2);
 
     EXPECT_EQ(Shown(dm.CdsNmDecon, "NOM_VARI;VAL_VARI;ACT_USUA"), "Horas semanales|44|NOMINA");
-    EXPECT_EQ(Shown(dm.CdsNmHocof, "NUM_CONC;VAL_CONC;NOM_CARG"), "4|180000|Analista de costos");
+    EXPECT_EQ(Shown(dm.CdsNmHocof, "NUM_CONC;VAL_CONC;NOM_CARG"), "4|$ 180.000,00|Analista de costos");
     EXPECT_EQ(Shown(accounts, "tip_enti;NOM_ENTI;NOM_SUCU;fec_inic"),
               "AFP|Pensiones Cordillera|Oficina principal|01/02/2024");
     EXPECT_EQ(Shown(distribution, "COD_EMPR;DIS_PORC;NOM_PROY;NOM_CCOS"),

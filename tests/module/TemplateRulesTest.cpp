@@ -182,7 +182,7 @@ TEST_F(Editing, NewHistoryRowsAndVariablesFollowTheContract)
 {
     dm.CdsNmHocof.Append();
     EXPECT_EQ(Shown(dm.CdsNmHocof, "COD_EMPL;COD_CARG;NOM_CARG;SUE_BASI;OBS_ERVA;TIP_NOVE;EST_NOVE;NUM_CONC"),
-              "1010203040|ANA01|Analista de costos|3800000|.|F|A|");
+              "1010203040|ANA01|Analista de costos|$ 3.800.000,00|.|F|A|");
     Play(dm.CdsNmHocof,
          {{"COD_CARG", "DIS01", "COD_CARG", "ANA01", NotInDestination("DIS01", "Codigo Cargo")},
           {"NUM_CONC", 4, "NUM_CONC", "4"},
