@@ -58,6 +58,25 @@ TEST_F(Editing, ContractCodesMustExistInTheDestination)
     EXPECT_EQ(Type(contract.COD_CARG, "SUP01"), Nothing);
 }
 
+TEST_F(Editing, ACostCentreIsFoundByANameThatIsNotNullBlankOrNot)
+{
+    // Cost centre 90 is in the origin alone.
+    const struct {
+        const char* Name;
+        QString Refusal;
+        const char* Expected;
+    } cases[] = {{"'   '", NotInDestination("90", "Centro de costo"), "10"},
+                 {"''", NotInDestination("90", "Centro de costo"), "10"},
+                 {"NULL", {}, "90"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Name);
+        server.Execute(
+            QString("UPDATE GN_CCOST SET NOM_CCOS = %1 WHERE COD_EMPR = 1 AND COD_CCOS = 90").arg(each.Name));
+        Play(contract, {{"COD_CCOS", 10, "NOM_CCOS", "Administración"},
+                        {"COD_CCOS", 90, "COD_CCOS;NOM_CCOS", QString(each.Expected) + "|", each.Refusal}});
+    }
+}
+
 TEST_F(Editing, SalaryChangesKeepTheOriginsAmountAsThePreviousOne)
 {
     const char* salary = "SUE_BASI;FEC_SUEL;SUE_ANTE";
