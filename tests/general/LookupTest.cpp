@@ -1,5 +1,6 @@
 #include "general/DLLUFORM.h"
 #include "platform/runtime/Format.h"
+#include "platform/ui/TVsCmbCodigo.h"
 #include "tests/support/Input.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/Testing.h"
@@ -152,6 +153,27 @@ TEST_F(Lookup, ATaggedButtonAsksForCriteriaFirst)
     });
     user.start(0);
     EjecutarCaptura(Button);
+    EXPECT_EQ(Target.NOM.AsString(), "Cafetero");
+}
+
+TEST_F(Lookup, AColumnWithoutATitleIsOfferedByItsName)
+{
+    Button.Titulos = {"Código"};
+    User().Expect("[Error en TITULOS][Falta definicion de titulos]");
+    User().Expect("[Error en TITULOS][Falta definicion de titulos]");
+    Open([this] {
+        auto& columns = Find<TVsCmbCodigo>(Form, "CmbCampos");
+        ASSERT_EQ(columns.count(), 2);
+        EXPECT_EQ(columns.itemText(0), "Código");
+        EXPECT_EQ(columns.itemText(1), "NOM");
+        EXPECT_EQ(Grid().model()->headerData(1, Qt::Horizontal).toString(), "NOM");
+
+        columns.setFocus();
+        Press(Qt::Key_Down);
+        Write(Find(Form, "edtBusqueda"), "caf");
+        EXPECT_EQ(CurrentName(), "Cafetero");
+        Press(Qt::Key_Return);
+    });
     EXPECT_EQ(Target.NOM.AsString(), "Cafetero");
 }
 
