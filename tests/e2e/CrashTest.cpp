@@ -252,6 +252,13 @@ protected:
         ASSERT_TRUE(host.waitForStarted());
     }
 
+    /// Holds whichever ends first: once the events have told of the host's end, waitForFinished answers
+    /// false at once.
+    bool HostEnded()
+    {
+        return QTest::qWaitFor([this] { return host.state() == QProcess::NotRunning; }, Patience);
+    }
+
     QProcess host;
 };
 
@@ -267,7 +274,7 @@ TEST_P(HostCrash, LeavesEachContractWholeAndASecondRunFinishes)
         },
         Patience));
     host.kill();
-    host.waitForFinished();
+    ASSERT_TRUE(HostEnded());
     // Its server notices, and ends; the test's own server lives on.
     ASSERT_TRUE(QTest::qWaitFor([&] { return Servers() == ours; }, Patience));
 
@@ -293,7 +300,8 @@ TEST_F(TwoHosts, ThatRunTheSamePopulationOnOneDatabaseMoveEachContractOnce)
                 QTest::qWaitFor([&] { return Servers().size() > ours.size() && Counted() > 0; }, Patience));
             EXPECT_LT(Counted(), Contracts);
         });
-    ASSERT_TRUE(host.waitForFinished(Patience));
+    ASSERT_TRUE(HostEnded());
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(host.exitCode(), 0);
 
     EXPECT_THAT(messages, testing::Not(testing::IsEmpty()));
