@@ -25,11 +25,12 @@ protected:
         Type("DBEdtCodEsca", "ACT");
     }
 
-    /// Does the action once, from the first events that the next run lets through.
-    void DuringTheRun(const Action& action)
+    /// Does the action once, from the first events that the next run lets through once it has come so far.
+    void DuringTheRun(
+        const Action& action, const std::function<bool()>& soFar = [] { return true; })
     {
-        QObject::connect(&watch_, &QTimer::timeout, [this, action] {
-            if (!IsShown("tabProgreso"))
+        QObject::connect(&watch_, &QTimer::timeout, [this, action, soFar] {
+            if (!IsShown("tabProgreso") || !soFar())
                 return;
             watch_.stop();
             Guarded(action);
@@ -176,6 +177,43 @@ TEST_F(GroupRun, NothingInterruptsARun)
     EXPECT_EQ(Moved(), 3);
     EXPECT_FALSE(HasTab("tabProgreso"));
     EXPECT_TRUE(Close());
+}
+
+TEST_F(GroupRun, ACancelledRunWarnsOffersItsReportAndLeavesItsPackageUndone)
+{
+    // With the post that the destination lacked, only the cancellation keeps the run from success. The first
+    // contract moves at once, and each of the others takes its time.
+    Server.Execute("insert into BI_CARGO values (2, 'DIS01', 'Diseñador', 3, 2, 'A', 2, 0, 9000000);"
+                   "create trigger SLOW after update on NM_SUSPG when NEW.COD_EMPL <> 1010203040 begin"
+                   " select count(*) from (with recursive N(I) as (select 1 union all select I + 1 from N"
+                   " where I < 1000000) select I from N); end");
+    Prepare();
+    const QList<VariantArray> untouched = Server.ContractRows();
+    const auto session = [this] { return Server.Value("select RMT_IPRO from GN_RGPRO where NRO_REGI >= 1"); };
+    // As another program of the clerk's would, on a connection of its own.
+    DuringTheRun(
+        [this, &session] {
+            SDCOMConnection other;
+            Server.LogIn(other);
+            Variant reply;
+            const VariantArray request{"&SolicitarCancelacion", "<%PARAMETROS%>", "gInSesionID", session()};
+            EXPECT_EQ(other.AppServer().Generic(request, reply), 0);
+        },
+        [&session] { return !session().IsEmpty(); });
+    Substitute(WithWarnings);
+
+    EXPECT_TRUE(Interrupted);
+    EXPECT_EQ(Server.ContractRows(), untouched);
+    EXPECT_TRUE(IsEnabled("BitBtnErrores"));
+    EXPECT_THAT(ReadReport(), AllOf(HasText("El proceso fue cancelado."),
+                                    HasText("No se guardó ningún cambio del paquete 1.")));
+
+    // The cancellation ended with its run: the window's next one moves them all.
+    Server.Execute("drop trigger SLOW");
+    OpenPopulation();
+    Substitute(Satisfactory);
+    EXPECT_EQ(Moved(), 20);
+    EXPECT_FALSE(IsEnabled("BitBtnErrores"));
 }
 
 TEST_F(GroupRun, ALostServerIsNoSuccessAndTheUserCanStillLeave)
