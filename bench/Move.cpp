@@ -41,7 +41,8 @@ VariantArray Package(int session, int contracts)
                         "<%__IDXMINIMO%>1",
                         "<%__IDXMAXIMO%>" + QString::number(contracts),
                         "<%__DEBUGMODE%>0",
-                        "<%__SQL%>" + Data::PopulationSql()};
+                        "<%__SQL%>" + Data::PopulationSql(),
+                        "<%__IDXTOTAL%>" + QString::number(contracts)};
 }
 
 int Moved(const QString& file)

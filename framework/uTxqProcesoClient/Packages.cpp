@@ -71,6 +71,8 @@ Variant TxqProcesoClient::ArmarPaquete(const TCampos& pPaquete) const
         {"<%__PROGRESSBUFFER%>", QString::number(ProgressBuffer)},
         {"<%__LOGCACHE%>", Indicador(ManejaLogCache)},
         {"<%__XMLDADA%>", EnviaXMLData ? RangoRegistrosAXML(FQuery, pPaquete.Minimo, pPaquete.Maximo) : ""},
+        // The server reads the population again, and must take no range of it once its rows have changed.
+        {"<%__IDXTOTAL%>", QString::number(FQuery.RecordCount())},
     };
     Variant entrada = DataIn;
     for (const auto& [marca, valor] : marcas)

@@ -142,6 +142,22 @@ TEST_F(FailedRun, FailedPollsDoNotEndIt)
     EXPECT_EQ(Pending(), 0);
 }
 
+TEST_F(FailedRun, APopulationThatChangedAfterItWasOpenedMovesNothing)
+{
+    Server.Execute("DELETE FROM NM_SUSPG WHERE COD_EMPL = 1032456789;"
+                   "UPDATE NM_SUSPG SET EST_ACTU = 'S' WHERE COD_EMPL = 1010203040");
+    PrepareRun();
+    Server.Execute("UPDATE NM_SUSPG SET EST_ACTU = 'N' WHERE COD_EMPL = 1010203040");
+    const auto unchanged = Server.ContractRows();
+
+    Client->Procesar();
+    ExpectEnd(true);
+    EXPECT_EQ(Pending(), 19);
+    EXPECT_EQ(Server.ContractRows(), unchanged);
+    EXPECT_THAT(ReportLines(),
+                ElementsAre(HasText("tenía 18 registros cuando se consultó y ahora tiene 19")));
+}
+
 TEST_F(FailedRun, AFailingHandlerStillEndsInOnTerminate)
 {
     Client->OnBeforeProceso = [](QObject*) { throw Exception("al empezar"); };

@@ -82,10 +82,12 @@ TEST_F(PackageRuns, ThreePackagesLeaveTheSameRowsAsOne)
     const TestServer reference;
     PendingCall(reference.Address(), reference.Password(), Package()).Await();
 
-    // The first has committed, and so shortened the list of pending rows, before the others begin.
-    EXPECT_EQ(Send(Package(1, 1, 6)).Await().Result, 0);
-    PendingCall third = Send(Package(3, 13, 20));
-    PendingCall second = Send(Package(2, 7, 12));
+    // The client counted the population once, before any package; the first has committed, and so
+    // shortened the list of pending rows, before the others begin.
+    const VariantArray packages[] = {Package(1, 1, 6), Package(2, 7, 12), Package(3, 13, 20)};
+    EXPECT_EQ(Send(packages[0]).Await().Result, 0);
+    PendingCall third = Send(packages[2]);
+    PendingCall second = Send(packages[1]);
     EXPECT_EQ(second.Await().Result, 1);
     EXPECT_THAT(third.Await().Output, ElementsAre("<%REGPROC%>8"));
 
@@ -165,6 +167,40 @@ TEST_F(PackageRuns, ACrashRollsItsPackageBack)
     server.Restart();
     server.LogIn(client);
     ExpectNothingMovedAndASecondRunFinishes();
+}
+
+TEST_F(PackageRuns, APopulationThatChangedSinceTheClientCountedItMovesNothing)
+{
+    const struct {
+        QString Before, After, Reason;
+    } cases[] = {
+        // Another clerk left a contract pending again.
+        {"UPDATE NM_SUSPG SET EST_ACTU = 'S' WHERE" + OfAna,
+         "UPDATE NM_SUSPG SET EST_ACTU = 'N' WHERE" + OfAna,
+         "La población tenía 19 registros cuando se consultó y ahora tiene 20 registros."},
+        // Another window moved all but one.
+        {"SELECT 1", "UPDATE NM_SUSPG SET EST_ACTU = 'S' WHERE COD_EMPL <> " + Valentina,
+         "La población tenía 20 registros cuando se consultó y ahora tiene 1 registro."},
+    };
+    for (const auto& [before, after, reason] : cases) {
+        server.Execute("DELETE FROM GN_DLOGE; " + before);
+        const VariantArray package = Package();
+        server.Execute(after);
+        const auto unchanged = server.ContractRows();
+
+        const FunctionReply reply = CallFunction(client, "Procesar", package);
+        CallFunction(client, "&CerrarProceso", {session});
+        EXPECT_EQ(reply.Result, 1);
+        EXPECT_EQ(reply.Error, reason + " Consulte la población de nuevo.");
+        EXPECT_THAT(reply.Output, Contains("<%REGPROC%>0"));
+        EXPECT_EQ(Log(), "No se guardó ningún cambio del paquete 1. " + reply.Error);
+        EXPECT_EQ(server.ContractRows(), unchanged);
+    }
+
+    population = "SELECT PRI_VTAB, COD_VTAB FROM GN_VTABL WHERE USA_SUSP = 'S' ORDER BY 1";
+    const FunctionReply validation = CallFunction(client, "ProcInfvt", Package(1, 1, 20, 7));
+    EXPECT_EQ(validation.Result, 1);
+    EXPECT_THAT(validation.Error, HasText("tenía 7 registros cuando se consultó y ahora tiene 6 registros"));
 }
 
 TEST_F(PackageRuns, TheTableValidationLogsMissingTablesAndColumns)

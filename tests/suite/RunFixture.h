@@ -5,6 +5,8 @@
 
 #include <QMap>
 
+#include <optional>
+
 /// Sends work packages as the process client would, and looks at what they leave behind.
 class RunFixture : public ServerFixture {
 protected:
@@ -13,7 +15,8 @@ protected:
     static inline const QString Valentina = "1032456789";
     static inline const QString OfAna = " COD_EMPL = " + Ana;
 
-    VariantArray Package(int number = 1, int first = 1, int last = 20) const
+    /// By default the client counted the population as it is now.
+    VariantArray Package(int number = 1, int first = 1, int last = 20, std::optional<int> counted = {}) const
     {
         Table params{{}, {options.values()}};
         for (const auto& [name, value] : options.asKeyValueRange())
@@ -33,7 +36,18 @@ protected:
                             "<%__IDXMINIMO%>" + QString::number(first),
                             "<%__IDXMAXIMO%>" + QString::number(last),
                             "<%__DEBUGMODE%>0",
-                            "<%__SQL%>" + population};
+                            "<%__SQL%>" + population,
+                            "<%__IDXTOTAL%>" + QString::number(counted.value_or(Counted()))};
+    }
+
+    /// The rows of the population; none when it can't be read.
+    int Counted() const
+    {
+        try {
+            return server.Value("SELECT count(*) FROM (" + population + ")").AsInteger();
+        } catch (const Exception&) {
+            return 0;
+        }
     }
 
     /// A whole run in one package.

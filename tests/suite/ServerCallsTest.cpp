@@ -91,6 +91,41 @@ TEST_F(ServerCalls, ClientSqlOnlyReadsThroughAProviderAndOnlyChangesRowsOtherwis
     EXPECT_FALSE(QFile::exists(copy));
 }
 
+TEST_F(ServerCalls, ClientSqlOnlyDeletesFromTheRunsFileAndSessionsAreNeverHandedOutTwice)
+{
+    server.Execute(
+        "INSERT INTO GN_DLOGE (COD_EMPR, RMT_LOGP, TXT_ERRO) VALUES (1, 7, 'kept'), (1, 8, 'cleared');"
+        "INSERT INTO GN_RGPRO (RMT_IPRO, COD_EMPR, NRO_REGI) VALUES (7, 1, 3), (8, 1, 4)");
+    const auto runs = [&] {
+        return server.Rows(
+            "SELECT 'S', RMT_SESI, NULL FROM GN_SESIO UNION ALL SELECT 'L', RMT_LOGP, TXT_ERRO"
+            " FROM GN_DLOGE UNION ALL SELECT 'R', RMT_IPRO, NRO_REGI FROM GN_RGPRO ORDER BY 1, 2");
+    };
+    const auto before = runs();
+
+    for (const char* sql : {"UPDATE GN_SESIO SET RMT_SESI = RMT_SESI - 1", "DELETE FROM runs.GN_SESIO",
+                            "INSERT INTO GN_DLOGE (COD_EMPR, RMT_LOGP, TXT_ERRO) VALUES (1, 7, 'forged')",
+                            "UPDATE GN_RGPRO SET NRO_REGI = 99 WHERE RMT_IPRO = 7",
+                            "REPLACE INTO GN_RGPRO (RMT_IPRO, COD_EMPR) VALUES (7, 1)"}) {
+        const FunctionReply reply = ExecuteSql({sql});
+        EXPECT_EQ(reply.Result, 1) << sql;
+        EXPECT_EQ(reply.Error, "Del archivo de ejecuciones solo se pueden borrar filas del log y del registro"
+                               " del proceso.")
+            << sql;
+    }
+    EXPECT_EQ(runs(), before);
+
+    for (const char* table : {"GN_DLOGE WHERE RMT_LOGP", "GN_RGPRO WHERE RMT_IPRO"})
+        EXPECT_EQ(ExecuteSql({QString("DELETE FROM %1 = :SESSION").arg(table), 8}).Result, 0);
+    EXPECT_EQ(Count("GN_DLOGE WHERE RMT_LOGP = 8") + Count("GN_RGPRO WHERE RMT_IPRO = 8"), 0);
+    EXPECT_EQ(ExecuteSql({"UPDATE NM_SUSPG SET EST_ACTU = EST_ACTU"}).Result, 0)
+        << "the data file stays open";
+
+    SDCOMConnection first;
+    SDCOMConnection second;
+    EXPECT_EQ((QSet<int>{session, server.LogIn(first), server.LogIn(second)}).size(), 3);
+}
+
 TEST_F(ServerCalls, TheLogIsReadAndClearedBySessionEvenWhileTheDataIsLocked)
 {
     server.Execute("INSERT INTO GN_DLOGE (COD_EMPR, RMT_LOGP, RMT_THRD, TXT_ERRO)"

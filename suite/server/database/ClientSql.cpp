@@ -4,16 +4,47 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int InstructionsBetweenChecks = 100'000;
 
-template <int... Allowed>
-int AllowOnly(void*, int action, const char*, const char*, const char*, const char*)
+/// The attached file that holds the run log, the process register and the session numbers.
+constexpr const char* RunsSchema = "runs";
+constexpr const char* RunsRefusal =
+    "Del archivo de ejecuciones solo se pueden borrar filas del log y del registro del proceso.";
+
+/// What the statement being compiled may do, and why it was refused.
+struct Policy {
+    bool ChangesRows = false;
+    bool RefusedInRuns = false;
+};
+
+/// Clients clear a session's log (and its header) and register (and its totals) before a run, and do
+/// nothing else to that file: the server alone writes it, and a session number handed out again would mix
+/// two clerks' runs.
+bool ClearsRuns(int action, const char* table)
 {
-    const bool reads = action == SQLITE_SELECT || action == SQLITE_READ || action == SQLITE_FUNCTION ||
-                       action == SQLITE_RECURSIVE;
-    return (reads || ... || (action == Allowed)) ? SQLITE_OK : SQLITE_DENY;
+    constexpr const char* cleared[] = {"GN_DLOGE", "GN_LOGPR", "GN_RGPRO", "GN_TOTRG"};
+    return action == SQLITE_DELETE &&
+           std::ranges::any_of(cleared, [table](const char* name) { return qstricmp(table, name) == 0; });
+}
+
+int Authorize(void* data, int action, const char* table, const char*, const char* schema, const char*)
+{
+    Policy& policy = *static_cast<Policy*>(data);
+    if (action == SQLITE_SELECT || action == SQLITE_READ || action == SQLITE_FUNCTION ||
+        action == SQLITE_RECURSIVE)
+        return SQLITE_OK;
+    if (!policy.ChangesRows ||
+        (action != SQLITE_INSERT && action != SQLITE_UPDATE && action != SQLITE_DELETE))
+        return SQLITE_DENY;
+    if (qstricmp(schema, RunsSchema) == 0 && !ClearsRuns(action, table)) {
+        policy.RefusedInRuns = true;
+        return SQLITE_DENY;
+    }
+    return SQLITE_OK;
 }
 
 int Ask(void* question)
@@ -30,22 +61,29 @@ ClientSql::ClientSql(SqliteConnection& connection, std::function<bool()> abandon
 
 Table ClientSql::Select(const QString& sql, const Bindings& values)
 {
-    return RunUnder(AllowOnly<>, sql, values);
+    return RunUnder(false, sql, values);
 }
 
 void ClientSql::Execute(const QString& sql, const Bindings& values)
 {
-    RunUnder(AllowOnly<SQLITE_INSERT, SQLITE_UPDATE, SQLITE_DELETE>, sql, values);
+    RunUnder(true, sql, values);
 }
 
-Table ClientSql::RunUnder(Authorizer* authorizer, const QString& sql, const Bindings& values)
+Table ClientSql::RunUnder(bool changesRows, const QString& sql, const Bindings& values)
 {
+    Policy policy{.ChangesRows = changesRows};
     sqlite3* handle = connection_.Handle();
-    sqlite3_set_authorizer(handle, authorizer, nullptr);
+    sqlite3_set_authorizer(handle, Authorize, &policy);
     sqlite3_progress_handler(handle, InstructionsBetweenChecks, Ask, &abandoned_);
     const auto lift = qScopeGuard([handle] {
         sqlite3_progress_handler(handle, 0, nullptr, nullptr);
         sqlite3_set_authorizer(handle, nullptr, nullptr);
     });
-    return connection_.Select(sql, values);
+    try {
+        return connection_.Select(sql, values);
+    } catch (const Exception&) {
+        if (policy.RefusedInRuns)
+            throw Exception(RunsRefusal);
+        throw;
+    }
 }

@@ -11,13 +11,12 @@ public:
 
     /// Only reads.
     Table Select(const QString& sql, const Bindings& values = {});
-    /// May insert, update and delete rows.
+    /// May insert, update and delete rows of the data; of the runs file, only delete those of the log and
+    /// the register.
     void Execute(const QString& sql, const Bindings& values);
 
 private:
-    using Authorizer = int(void*, int action, const char*, const char*, const char*, const char*);
-
-    Table RunUnder(Authorizer* authorizer, const QString& sql, const Bindings& values);
+    Table RunUnder(bool changesRows, const QString& sql, const Bindings& values);
 
     SqliteConnection& connection_;
     std::function<bool()> abandoned_;

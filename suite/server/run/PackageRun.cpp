@@ -19,6 +19,11 @@ QString ErrorListXml(const QString& key, const QString& message)
                         {{Now(), "ERROR", key, message.simplified(), "SRV"}}});
 }
 
+QString Records(qsizetype count)
+{
+    return count == 1 ? QString("1 registro") : QString("%1 registros").arg(count);
+}
+
 } // namespace
 
 PackageRun::PackageRun(ServerContext& context, SqliteConnection& database, const Login& login,
@@ -61,6 +66,13 @@ Table PackageRun::Population(const QStringList& columns)
     for (const QString& column : columns)
         if (population.IndexOf(column) < 0)
             throw Exception(QString("La población no tiene la columna %1.").arg(column));
+    // The package's range counts in the rows that the client saw: in other rows it would take records
+    // that the clerk never chose, and leave some that they did.
+    if (population.Rows.size() != Package.Counted)
+        throw Exception(
+            QString(
+                "La población tenía %1 cuando se consultó y ahora tiene %2. Consulte la población de nuevo.")
+                .arg(Records(Package.Counted), Records(population.Rows.size())));
     return population;
 }
 

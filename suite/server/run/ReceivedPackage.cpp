@@ -42,6 +42,6 @@ ReceivedPackage::ReceivedPackage(const Variant& input)
     : Input(input), Session(MarkedNumber(input, "<%__SESSIONID%>")),
       Number(MarkedNumber(input, "<%__THREADID%>")), First(MarkedNumber(input, "<%__IDXMINIMO%>")),
       Last(MarkedNumber(input, "<%__IDXMAXIMO%>")), Sql(MarkedText(input, "<%__SQL%>")),
-      Debug(MarkedNumber(input, "<%__DEBUGMODE%>") != 0)
+      Debug(MarkedNumber(input, "<%__DEBUGMODE%>") != 0), Counted(MarkedNumber(input, "<%__IDXTOTAL%>"))
 {
 }

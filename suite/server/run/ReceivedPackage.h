@@ -21,4 +21,6 @@ struct ReceivedPackage {
     int Last;
     QString Sql;
     bool Debug;
+    /// The records of the whole population, as the client counted them when it opened it.
+    int Counted;
 };
