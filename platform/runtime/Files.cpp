@@ -47,6 +47,9 @@ QString EntryNamed(const QDir& folder, const QString& name)
     return found == entries.end() ? name : *found;
 }
 
+constexpr QFile::Permissions PrivateFile = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions PrivateFolder = PrivateFile | QFile::ExeOwner;
+
 bool Lock(QFile& file)
 {
     return ::flock(file.handle(), LOCK_EX | LOCK_NB) == 0;
@@ -134,7 +137,31 @@ bool FileExists(const QString& path)
 
 bool ForceDirectories(const QString& folder)
 {
-    return folder.isEmpty() || QDir().mkpath(NativePath(folder));
+    if (folder.isEmpty())
+        return true;
+    const QString target = QDir::cleanPath(QFileInfo(NativePath(folder)).absoluteFilePath());
+    QStringList missing;
+    for (QString path = target; !QFileInfo::exists(path); path = QFileInfo(path).path())
+        missing.prepend(path);
+    // The umask may have taken bits from the mode that mkdir was given. A folder that somebody else
+    // made meanwhile is theirs, and is left as it is.
+    for (const QString& path : missing)
+        if (QDir().mkdir(path, PrivateFolder))
+            QFile::setPermissions(path, PrivateFolder);
+    return QFileInfo(target).isDir();
+}
+
+bool OpenPrivate(QFile& file, QIODevice::OpenMode mode)
+{
+    if (!mode.testFlag(QIODevice::WriteOnly) || mode.testFlag(QIODevice::ExistingOnly))
+        return file.open(mode);
+    if (file.open(mode | QIODevice::NewOnly, PrivateFile)) {
+        // The umask may have taken bits from the mode that open was given. Some file systems keep no
+        // modes at all, and refuse.
+        file.setPermissions(PrivateFile);
+        return true;
+    }
+    return !mode.testFlag(QIODevice::NewOnly) && file.exists() && file.open(mode | QIODevice::ExistingOnly);
 }
 
 bool DeleteFile(const QString& path)
@@ -182,9 +209,13 @@ void WriteFiles(const QList<FileContent>& files)
     std::list<QSaveFile> written;
     for (const auto& [path, bytes] : files) {
         QSaveFile& file = written.emplace_back(NativePath(path));
+        const bool replacing = QFileInfo::exists(file.fileName());
         // Without the flush, a full disk would show only once other files had been replaced.
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
             throw FileError("escribir", file);
+        // One that is replaced passes its mode on; a new one would have the umask's.
+        if (!replacing)
+            file.setPermissions(PrivateFile);
     }
     // A replacement can still fail, and then those before it are undone.
     std::list<FormerFile> replaced;
@@ -222,7 +253,7 @@ void TextFile::Rewrite(const QString& path)
 {
     file_.close();
     file_.setFileName(NativePath(path));
-    if (!file_.open(QIODevice::ReadWrite))
+    if (!OpenPrivate(file_, QIODevice::ReadWrite))
         throw FileError("abrir", file_);
     if (!Lock(file_) || !file_.resize(0)) {
         file_.close();

@@ -5,6 +5,8 @@
 #include <QString>
 
 // Paths are texts with backslashes. Every function here takes them so, and native paths as well.
+// What these functions create is its owner's alone (files 0600, folders 0700) whatever the umask, since it
+// may hold payroll data; what exists keeps its mode.
 
 /// The path for Qt and the system. One on "C:" lies under the folder that the environment variable
 /// VORELA_DRIVE_C names ("Vorela/C" in the user's data folder when unset), in any letter case.
@@ -24,6 +26,8 @@ QString LocalAppDataFolder();
 bool FileExists(const QString& path);
 /// Creates the folder with its missing parents; false when it still doesn't exist.
 bool ForceDirectories(const QString& folder);
+/// QFile::open, which creates a missing file as its owner's alone.
+bool OpenPrivate(QFile& file, QIODevice::OpenMode mode);
 bool DeleteFile(const QString& path);
 /// Renames a file to a free name beside it, and returns that name. Raises when it can't.
 QString SetFileAside(const QString& path);

@@ -14,8 +14,8 @@ namespace {
 QList<QCommandLineOption> KnownOptions()
 {
     return {
-        {"database", "Base de datos. Si no existe, se crea con datos de ejemplo.", "ARCHIVO",
-         NativePath(LocalAppDataFolder()) + "/Vorela/nomina.db"},
+        {"database", "Base de datos, en una carpeta que exista. Si no existe, se crea con datos de ejemplo.",
+         "ARCHIVO", NativePath(LocalAppDataFolder()) + "/Vorela/nomina.db"},
         {"user", "Usuario.", "USUARIO", "NOMINA"},
         {"company", "Empresa de origen.", "CÓDIGO", "1"},
         {"params", "Parámetros de inicio del módulo, por ejemplo CONFLOCAL.", "TEXTO"},
@@ -50,6 +50,7 @@ Options::Options(const QStringList& arguments)
 
     WantsHelp = parser.isSet("help");
     DatabaseFile = QFileInfo(parser.value("database")).absoluteFilePath();
+    DefaultDatabase = !parser.isSet("database");
     Session = {.User = parser.value("user"),
                .Company = Number(parser, "company", 1),
                .Params = parser.value("params")};

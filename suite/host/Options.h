@@ -12,6 +12,8 @@ struct Options {
 
     bool WantsHelp = false;
     QString DatabaseFile;
+    /// No --database was given: the file lies in the per-user folder, which may still have to be made.
+    bool DefaultDatabase = true;
     /// Without the server's address and password.
     Launch Session;
     ProcessOptions Process;

@@ -6,6 +6,7 @@
 #include "suite/host/ServerProcess.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,18 @@ std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv)
     return application;
 }
 
+/// Only the default location is made: a slip in a path that the user typed must not open a new sample in
+/// place of the real database.
+void PrepareDatabaseFolder(const Options& options)
+{
+    const QString folder = QFileInfo(options.DatabaseFile).absolutePath();
+    if (options.DefaultDatabase && !ForceDirectories(folder))
+        throw Exception(QString("No se pudo crear la carpeta '%1' de la base de datos.").arg(folder));
+    if (!QFileInfo(folder).isDir())
+        throw Exception(QString("No existe la carpeta '%1' de la base de datos. Revise la opción --database.")
+                            .arg(folder));
+}
+
 int Run(int argc, char** argv)
 {
     Options options(QStringList(argv, argv + argc));
@@ -46,7 +59,7 @@ int Run(int argc, char** argv)
     const auto application = OpenDisplay(ownArguments, argv);
     PrepareApplication();
 
-    ForceDirectories(ExtractFilePath(options.DatabaseFile));
+    PrepareDatabaseFolder(options);
     const ServerProcess server(options.DatabaseFile);
     options.Session.ServerAddress = server.Address();
     options.Session.Password = server.Password();

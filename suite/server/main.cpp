@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -38,6 +39,9 @@ int Serve(const QStringList& arguments)
 
 int main(int argc, char** argv)
 {
+    // All that the server writes is payroll data or guards it, the lock files and the journals that its
+    // libraries make included; and it starts no program that would inherit this.
+    ::umask(S_IRWXG | S_IRWXO);
     const QCoreApplication application(argc, argv);
     try {
         return Serve(QCoreApplication::arguments());

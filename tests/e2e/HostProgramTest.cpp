@@ -1,8 +1,10 @@
 #include "platform/runtime/Files.h"
 #include "suite/host/ModuleLibrary.h"
+#include "tests/support/FileModes.h"
 #include "tests/support/Testing.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace {
@@ -56,6 +58,30 @@ TEST(HostProgram, BadInputEndsItWithOneClearLine)
     ExpectOneLine(RunHost({"--database", letter}), "carta.txt");
     ExpectOneLine(RunHost({}, "xcb"), "No hay una pantalla");
     EXPECT_EQ(ReadFile(letter), text);
+}
+
+TEST(HostProgram, MakesTheDefaultDatabaseAndItsFoldersItsUsersAlone)
+{
+    const ScopedUmask umask(022);
+    const QString folder = qEnvironmentVariable("LOCALAPPDATA");
+    ASSERT_FALSE(QFileInfo::exists(folder));
+
+    // The server makes the sample before the company is refused.
+    ExpectOneLine(RunHost({"--company", "99"}), "99");
+    for (const QString& made : {folder, folder + "/Vorela"})
+        EXPECT_EQ(ModeOf(made), "700") << made.toStdString();
+    for (const char* file : {"/Vorela/nomina.db", "/Vorela/nomina.db.runs"})
+        EXPECT_EQ(ModeOf(folder + file), "600") << file;
+}
+
+TEST(HostProgram, ADatabaseInAMissingFolderIsRefusedAndNothingIsMade)
+{
+    const QString missing = TestFolder() + "/falta/nomina";
+    const Outcome outcome = RunHost({"--database", missing + "/nomina.db", "--company", "99"});
+    ExpectOneLine(outcome, "No existe la carpeta");
+    EXPECT_THAT(outcome.Errors, HasText(missing));
+    EXPECT_FALSE(QFileInfo::exists(TestFolder() + "/falta"));
+    EXPECT_FALSE(QFileInfo::exists(qEnvironmentVariable("LOCALAPPDATA")));
 }
 
 TEST(HostProgram, AMissingOrDamagedLibraryIsRefused)

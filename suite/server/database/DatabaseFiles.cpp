@@ -1,5 +1,7 @@
 #include "suite/server/database/DatabaseFiles.h"
 
+#include "platform/runtime/Files.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -45,7 +47,8 @@ void CreateIfMissing(const QString& file, const QStringList& scripts)
 
     const QString draft = file + ".draft";
     RemoveWithJournals(draft);
-    if (!QFile(draft).open(QIODevice::NewOnly))
+    // SQLite gives the journals the mode of their database, and the rename keeps it.
+    if (QFile created(draft); !OpenPrivate(created, QIODevice::WriteOnly | QIODevice::NewOnly))
         throw Exception("No se puede crear el archivo.");
     Fill(draft, scripts);
     RemoveWithJournals(file);
