@@ -170,7 +170,11 @@ TEST_F(GroupRun, NothingInterruptsARun)
         Click("btnActualizar");
         EXPECT_FALSE(Close());
     });
-    Substitute(Satisfactory);
+    User().Expect("Se va a iniciar el proceso de sustitución patronal");
+    User().Expect("La ventana se podrá cerrar cuando termine la operación en curso.");
+    User().Expect(Satisfactory);
+    Click("BitBtnAcepta");
+    EXPECT_TRUE(User().AllShown());
 
     EXPECT_TRUE(Interrupted);
     EXPECT_EQ(Moved(), 3);
