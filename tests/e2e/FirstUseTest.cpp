@@ -109,7 +109,7 @@ TEST_F(FirstUse, AWindowClosedInMidLoadSaysWhyItStaysOpen)
             const auto* const title = window->findChild<QLabel*>("lblMensaje");
             if (window->isVisible() && title && title->text() == "Carga de datos de empleado") {
                 watch.stop();
-                User().Expect("La ventana se podrá cerrar cuando termine la operación en curso.");
+                User().Expect("Hay una operación en curso: la ventana se podrá cerrar cuando termine.");
                 refused = !Close();
             }
         }

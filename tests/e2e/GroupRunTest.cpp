@@ -171,7 +171,7 @@ TEST_F(GroupRun, NothingInterruptsARun)
         EXPECT_FALSE(Close());
     });
     User().Expect("Se va a iniciar el proceso de sustitución patronal");
-    User().Expect("La ventana se podrá cerrar cuando termine la operación en curso.");
+    User().Expect("Hay una operación en curso: la ventana se podrá cerrar cuando termine.");
     User().Expect(Satisfactory);
     Click("BitBtnAcepta");
     EXPECT_TRUE(User().AllShown());
