@@ -80,6 +80,8 @@ private:
     // Population.cpp
     void ConfigurarPoblacion();
     void MostrarSinPoblacion();
+    /// Leaves the population open with no rows, as a run does.
+    void VaciarPoblacion();
     void HabilitarInicio(bool habilitar);
     void MostrarSiguientePaso();
     /// Empty when the run can be started.
@@ -181,6 +183,8 @@ private:
     std::vector<TConceptoFijo> FConceptosFijos;
     /// False until the first activation and during a company switch; the rules then ask for no population.
     bool FFrmActive = false;
+    /// The population that the user's last query opened has no rows.
+    bool FConsultaVacia = false;
     /// False after a company switch that failed part-way.
     bool FEmpresaPreparada = false;
     /// The company of the last run, when that run left something to report.

@@ -30,13 +30,23 @@ void TFrmNmTrasg::ConfigurarPoblacion()
 void TFrmNmTrasg::MostrarPoblacion(int registros)
 {
     PageControl::SetPageCaption(*ui->tabRegistros, "Registros a procesar: " + QString::number(registros));
+    FConsultaVacia = registros == 0;
     HabilitarInicio(registros > 0);
 }
 
 void TFrmNmTrasg::MostrarSinPoblacion()
 {
     PageControl::SetPageCaption(*ui->tabRegistros, "Registros a Procesar");
+    FConsultaVacia = false;
     HabilitarInicio(false);
+}
+
+void TFrmNmTrasg::VaciarPoblacion()
+{
+    VSDBQbe1->Vquery(" AND 1 = 0");
+    // Emptied on purpose, the grid asks for the next query instead of saying that one found nothing.
+    FConsultaVacia = false;
+    MostrarSiguientePaso();
 }
 
 void TFrmNmTrasg::HabilitarInicio(bool habilitar)
@@ -54,6 +64,11 @@ void TFrmNmTrasg::MostrarSiguientePaso()
 
 QString TFrmNmTrasg::SiguientePaso() const
 {
+    if (FDatos.QryNmSuspg.IsEmpty() && FConsultaVacia)
+        return VSDBQbe1->HasCriteria()
+                   ? "Ninguna sustitución pendiente cumple los criterios de la consulta. Para quitarlos, pulse "
+                     "«Consultar población» y luego «Limpiar»."
+                   : "Esta empresa no tiene sustituciones pendientes.";
     if (FDatos.QryNmSuspg.IsEmpty())
         return "Pulse «Consultar población» para elegir los contratos que va a sustituir.";
     if (FDatos.PorContrato() && FDatos.CdsNmContr.IsEmpty())

@@ -125,7 +125,7 @@ void TFrmNmTrasg::gProcTrasgTerminate(bool pBoError)
 {
     TerminarProceso(pBoError);
     // The outcome must be told even when the server is gone.
-    Guarded([this] { VSDBQbe1->Vquery(" AND 1 = 0"); });
+    Guarded([this] { VaciarPoblacion(); });
     if (pBoError)
         ShowMessage(
             "El proceso ha finalizado con adveretencias y/o errores. \r\nPor favor, revise el informe.",

@@ -115,7 +115,10 @@ bool TFrmCliAncestro::event(QEvent* event)
         break;
     case QEvent::Resize: Guarded([this] { FormResize(); }); break;
     case QEvent::Close:
-        if (!closed_ && !InNestedLoop())
+        if (!closed_ && InNestedLoop())
+            ShowMessage("Hay una operación en curso: la ventana se podrá cerrar cuando termine.",
+                        windowTitle(), Prompt::Information);
+        else if (!closed_)
             closed_ = CommitFocusedEditor() && Guarded([this] { FormClose(); });
         event->setAccepted(closed_);
         return true;

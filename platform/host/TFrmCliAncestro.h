@@ -40,7 +40,7 @@ protected:
     virtual void FormActivate() {}
     virtual void FormResize() {}
     /// Runs once, however often the form is closed; when it throws, the form stays open. A close is
-    /// refused in a NestedLoop. Here: disconnects.
+    /// refused in a NestedLoop, with a message that says why. Here: disconnects.
     virtual void FormClose();
 
     bool event(QEvent* event) override;

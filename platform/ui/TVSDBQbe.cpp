@@ -23,6 +23,7 @@ void TVSDBQbe::Inicializar()
 {
     base_ = SelectText(dataSet_ ? dataSet_->SQL() : QString());
     criteria_.clear();
+    condition_.clear();
 }
 
 void TVSDBQbe::Vquery(const QString& condition)
@@ -54,6 +55,7 @@ bool TVSDBQbe::AskAndQuery()
         return false;
 
     criteria_ = dialog.Criteria();
-    Vquery(dialog.Condition());
+    condition_ = dialog.Condition();
+    Vquery(condition_);
     return true;
 }

@@ -34,11 +34,15 @@ public:
     void Vquery(const QString& condition);
     /// What a click does. False when the user gave up.
     bool AskAndQuery();
+    /// Whether the criteria that the dialog offers again narrow the query.
+    bool HasCriteria() const { return !condition_.isEmpty(); }
 
 private:
     QPointer<SClientDataSet> dataSet_;
     SelectText base_;
     /// The last criteria, by field name: the dialog offers them again.
     QHash<QString, Criterion> criteria_;
+    /// What those criteria add to the query.
+    QString condition_;
     bool asking_ = false;
 };

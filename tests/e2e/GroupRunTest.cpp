@@ -171,7 +171,11 @@ TEST_F(GroupRun, NothingInterruptsARun)
         Click("btnActualizar");
         EXPECT_FALSE(Close());
     });
-    Substitute(Satisfactory);
+    User().Expect("Se va a iniciar el proceso de sustitución patronal");
+    User().Expect("Hay una operación en curso: la ventana se podrá cerrar cuando termine.");
+    User().Expect(Satisfactory);
+    Click("BitBtnAcepta");
+    EXPECT_TRUE(User().AllShown());
 
     EXPECT_TRUE(Interrupted);
     EXPECT_EQ(Moved(), 3);
