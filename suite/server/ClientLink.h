@@ -5,6 +5,7 @@
 /// A second handle on a client's socket, which any thread may use while the socket's own is busy.
 class ClientLink {
 public:
+    /// Raises when the process has no descriptor left for it.
     explicit ClientLink(int socketDescriptor);
     ~ClientLink();
     Q_DISABLE_COPY_MOVE(ClientLink)
