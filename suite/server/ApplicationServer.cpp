@@ -51,12 +51,7 @@ SqliteConnection PrepareAndOpen(const DatabaseFiles& files)
 } // namespace
 
 ApplicationServer::Client::Client(ApplicationServer& server, int descriptor)
-    : Link(descriptor), Thread([this, &server, descriptor] {
-          Converse(server.context_, descriptor);
-          Finished = true;
-          QMetaObject::invokeMethod(
-              &server, [&server] { server.ForgetFinished(); }, Qt::QueuedConnection);
-      })
+    : Link(descriptor), Thread(Link.IsOpen() ? Start(server, descriptor) : std::thread())
 {
     Patience.setSingleShot(true);
     Patience.callOnTimeout([this] {
@@ -70,7 +65,18 @@ ApplicationServer::Client::Client(ApplicationServer& server, int descriptor)
 ApplicationServer::Client::~Client()
 {
     Link.Cut();
-    Thread.join();
+    if (Thread.joinable())
+        Thread.join();
+}
+
+std::thread ApplicationServer::Client::Start(ApplicationServer& server, int descriptor)
+{
+    return std::thread([this, &server, descriptor] {
+        Converse(server.context_, descriptor);
+        Finished = true;
+        QMetaObject::invokeMethod(
+            &server, [&server] { server.ForgetFinished(); }, Qt::QueuedConnection);
+    });
 }
 
 /// Until the client leaves or sends a bad frame, after which nothing tells where the next one begins.
@@ -122,15 +128,17 @@ bool ApplicationServer::Accept(int descriptor)
                            "en unos momentos.");
         return true;
     }
+    // Out of descriptors or threads, which a client that leaves gives back. No exception of ours is made
+    // for it: a sanitizer needs a descriptor to check one.
     try {
-        clients_.emplace_back(*this, descriptor);
-        return true;
+        if (clients_.emplace_back(*this, descriptor).Thread.joinable())
+            return true;
+        clients_.pop_back();
     } catch (const std::exception&) {
-        // Out of descriptors or threads, which a client that leaves gives back.
-        Refuse(descriptor, "El servidor no tiene recursos para otra conexión. Intente de nuevo en unos "
-                           "momentos.");
-        return false;
     }
+    Refuse(descriptor,
+           "El servidor no tiene recursos para otra conexión. Intente de nuevo en unos momentos.");
+    return false;
 }
 
 void ApplicationServer::ForgetFinished()

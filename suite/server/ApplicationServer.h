@@ -40,10 +40,12 @@ private:
         std::atomic<Stage> Standing = Stage::Stranger;
         std::atomic<bool> Finished = false;
         QTimer Patience;
-        /// A standard thread, whose join the race checker can follow. Last, so that it starts last.
+        /// A standard thread, whose join the race checker can follow. Last, so that it starts last; none
+        /// without the link.
         std::thread Thread;
 
     private:
+        std::thread Start(ApplicationServer& server, int descriptor);
         void Converse(ServerContext& context, int descriptor);
     };
 

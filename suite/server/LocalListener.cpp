@@ -65,6 +65,9 @@ LocalListener::LocalListener(const QString& address, std::function<bool(int)> ac
       waiting_(descriptor_, QSocketNotifier::Read)
 {
     QObject::connect(&waiting_, &QSocketNotifier::activated, [this] { AcceptWaiting(); });
+    // Enabled already. The sanitize build checks the type behind a call the first time, which takes a
+    // descriptor: here, not when they have run out.
+    waiting_.setEnabled(true);
     pause_.setSingleShot(true);
     pause_.setInterval(PauseWhenExhausted);
     pause_.callOnTimeout([this] { waiting_.setEnabled(true); });

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
-#include <QScopeGuard>
 #include <QThread>
 #include <QtEndian>
 
@@ -215,6 +214,9 @@ TEST_F(ServerPatience, ClosesAConnectionThatDoesNotLogInInTime)
 TEST_F(ServerAbuse, GoesOnListeningWhenOutOfDescriptors)
 {
     ExpectValidClientServed();
+    // The sanitize build checks the type of an object the first time it meets it, which takes descriptors:
+    // let it meet the server's exception now.
+    EXPECT_THAT(Raised([&] { client.Call("Borrar"); }), HasText("Borrar"));
     const qint64 descriptors = watch.Descriptors();
     const qint64 threads = watch.Threads();
     // Room for ten strangers.
