@@ -13,7 +13,7 @@
 namespace {
 
 /// A login takes far less.
-constexpr qsizetype LargestStrangerFrame = 64 * 1024;
+constexpr qsizetype LargestStrangerFrame = qsizetype(64) * 1024;
 
 Variant Refusal(const QString& message)
 {

@@ -167,7 +167,7 @@ TEST_F(ServerAbuse, HoldsFewStrangersAndOpensNoDatabaseForThem)
     ASSERT_THAT(strangers.back().Refusal(), HasText("demasiadas conexiones sin sesión"));
     // A thread, its socket and the socket's second handle for each.
     EXPECT_THAT(watch.Threads(), Le(threads + ApplicationServer::MostStrangers));
-    EXPECT_THAT(watch.Descriptors(), Le(descriptors + 2 * ApplicationServer::MostStrangers));
+    EXPECT_THAT(watch.Descriptors(), Le(descriptors + 2 * qint64(ApplicationServer::MostStrangers)));
     for (qsizetype late = ApplicationServer::MostStrangers; late < qsizetype(strangers.size()) - 1; ++late) {
         EXPECT_THAT(strangers[late].Refusal(), HasText("demasiadas conexiones sin sesión"));
         EXPECT_TRUE(strangers[late].IsClosedByServer());
