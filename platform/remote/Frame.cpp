@@ -5,7 +5,7 @@
 #include <QLocalSocket>
 #include <QtEndian>
 
-#include <algorithm>
+#include <utility>
 
 // A value is its kind in one byte, then its content as QDataStream lays it out: big-endian numbers, and
 // lengths of 32 bits before bytes (UTF-8 for a text) and before the elements of an array. The stream
@@ -17,6 +17,14 @@ using Kind = Variant::Kind;
 using Length = quint32;
 
 constexpr int MaxDepth = 16;
+
+// Every value becomes a Variant, so a null, one byte in a frame, takes sizeof(Variant) bytes once decoded,
+// and a reply of rows full of null cells holds about that many times its frame: a smaller multiple would
+// refuse real replies. No value takes more for its bytes (a text of n bytes, n + 5 in the frame, takes 2n
+// beside its Variant), so a frame that holds what it declares always fits. The budget is what lets an array
+// be reserved whole at its declared count: a frame that declares more than it holds is refused before the
+// memory is taken, and none holds more than this multiple of itself.
+constexpr qsizetype MemoryPerFrameByte = sizeof(Variant);
 
 [[noreturn]] void Garbled()
 {
@@ -65,11 +73,19 @@ public:
 
 class Decoder {
 public:
-    explicit Decoder(QByteArrayView bytes) : rest_(bytes) {}
+    explicit Decoder(QByteArrayView bytes) : rest_(bytes), budget_(bytes.size() * MemoryPerFrameByte) {}
 
     bool AtEnd() const { return rest_.isEmpty(); }
 
-    Variant TakeValue(int depth = 0)
+    /// The first one, which no array holds.
+    Variant TakeRoot()
+    {
+        Spend(1, sizeof(Variant));
+        return TakeValue(0);
+    }
+
+private:
+    Variant TakeValue(int depth)
     {
         switch (Kind(Take<quint8>())) {
         case Kind::Empty: return {};
@@ -80,14 +96,28 @@ public:
         case Kind::Int64: return Take<qint64>();
         case Kind::Float: return Take<double>();
         case Kind::DateTime: return DateTime(Take<double>());
-        case Kind::Text: return QString::fromUtf8(TakeBytes(Take<Length>()));
-        case Kind::Bytes: return TakeBytes(Take<Length>()).toByteArray();
+        case Kind::Text: return QString::fromUtf8(TakeContent(sizeof(QChar)));
+        case Kind::Bytes: return TakeContent(1).toByteArray();
         case Kind::Array: return TakeArray(depth + 1);
         }
         Garbled();
     }
 
-private:
+    /// Raises when the memory that the frame may take would not cover so many of that size.
+    void Spend(qsizetype count, qsizetype size)
+    {
+        if (count > budget_ / size)
+            Garbled();
+        budget_ -= count * size;
+    }
+
+    QByteArrayView TakeContent(qsizetype memoryPerByte)
+    {
+        const qsizetype count = Take<Length>();
+        Spend(count, memoryPerByte);
+        return TakeBytes(count);
+    }
+
     QByteArrayView TakeBytes(qsizetype count)
     {
         if (count > rest_.size())
@@ -103,18 +133,20 @@ private:
 
     VariantArray TakeArray(int depth)
     {
-        constexpr qsizetype MostReserved = 1024;
         const qsizetype count = Take<Length>();
         if (depth > MaxDepth || count > rest_.size())
             Garbled();
+        Spend(count, sizeof(Variant));
         VariantArray elements;
-        elements.reserve(std::min(count, MostReserved));
+        elements.reserve(count);
         while (elements.size() < count)
             elements.append(TakeValue(depth));
         return elements;
     }
 
     QByteArrayView rest_;
+    /// The bytes of memory that the values may still take.
+    qsizetype budget_;
 };
 
 [[noreturn]] void Interrupted(const QLocalSocket& socket)
@@ -164,7 +196,7 @@ QByteArray EncodeFrame(const Variant& value)
 Variant DecodeFrame(const QByteArray& payload)
 {
     Decoder decoder(payload);
-    Variant value = decoder.TakeValue();
+    Variant value = decoder.TakeRoot();
     if (!decoder.AtEnd())
         Garbled();
     return value;
@@ -179,10 +211,10 @@ void WriteFrame(QLocalSocket& socket, const Variant& value, int timeout)
             Interrupted(socket);
 }
 
-Variant ReadFrame(QLocalSocket& socket, int timeout)
+Variant ReadFrame(QLocalSocket& socket, int timeout, qsizetype largest)
 {
     const qsizetype size = qFromBigEndian<Length>(ReadBytes(socket, sizeof(Length), timeout).constData());
-    if (size > MaxFrameSize)
+    if (size > largest)
         throw Exception("Se recibió un mensaje demasiado grande.");
     return DecodeFrame(ReadBytes(socket, size, timeout));
 }

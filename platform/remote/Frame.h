@@ -21,13 +21,14 @@ inline constexpr qsizetype MaxFrameSize = qsizetype(1) << 29;
 
 /// With its length in front. Raises when it would be too large.
 QByteArray EncodeFrame(const Variant& value);
-/// Takes the bytes behind the length. Raises when they are garbled, cut short or nested too deep.
+/// Takes the bytes behind the length. Raises when they are garbled, cut short or nested too deep. The values
+/// never take more than a fixed multiple of the bytes in memory.
 Variant DecodeFrame(const QByteArray& payload);
 
 /// These two block, and raise when the peer is gone, sends a bad frame or stays silent for the timeout
-/// (in milliseconds; -1 waits for ever).
+/// (in milliseconds; -1 waits for ever). A frame longer than the largest is refused unread.
 void WriteFrame(QLocalSocket& socket, const Variant& value, int timeout = -1);
-Variant ReadFrame(QLocalSocket& socket, int timeout = -1);
+Variant ReadFrame(QLocalSocket& socket, int timeout = -1, qsizetype largest = MaxFrameSize);
 
 /// The forms in which tables and parameters travel. The readers raise on any other shape.
 Variant TableToVariant(const Table& table);

@@ -5,11 +5,24 @@
 
 #include <QLocalSocket>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+
 namespace {
+
+/// A login takes far less.
+constexpr qsizetype LargestStrangerFrame = qsizetype(64) * 1024;
+
+Variant Refusal(const QString& message)
+{
+    return VariantArray{false, message};
+}
 
 Variant Refusal(const std::exception& error)
 {
-    return VariantArray{false, QString::fromUtf8(error.what())};
+    return Refusal(QString::fromUtf8(error.what()));
 }
 
 Variant Answer(ClientSession& session, const Variant& request)
@@ -21,24 +34,12 @@ Variant Answer(ClientSession& session, const Variant& request)
     }
 }
 
-/// Until the client leaves or sends a bad frame, after which nothing tells where the next one begins.
-void Converse(ServerContext& context, int descriptor, const ClientLink& link)
+/// Tells a connection that is not served why, as the reply to its first call, and closes it.
+void Refuse(int descriptor, const QString& message)
 {
-    constexpr int FarewellTimeout = 1000;
-
-    QLocalSocket socket;
-    socket.setSocketDescriptor(descriptor);
-    try {
-        ClientSession session(context, link);
-        for (;;)
-            WriteFrame(socket, Answer(session, ReadFrame(socket)));
-    } catch (const std::exception& error) {
-        if (!link.IsLost()) {
-            socket.write(EncodeFrame(Refusal(error)));
-            socket.waitForBytesWritten(FarewellTimeout);
-        }
-    }
-    link.Cut();
+    const QByteArray farewell = EncodeFrame(Refusal(message));
+    ::send(descriptor, farewell.constData(), farewell.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    ::close(descriptor);
 }
 
 SqliteConnection PrepareAndOpen(const DatabaseFiles& files)
@@ -49,27 +50,67 @@ SqliteConnection PrepareAndOpen(const DatabaseFiles& files)
 
 } // namespace
 
-ApplicationServer::Client::Client(ServerContext& context, int descriptor)
-    : Link(descriptor), Thread([this, &context, descriptor] {
-          Converse(context, descriptor, Link);
-          Finished = true;
-      })
+ApplicationServer::Client::Client(ApplicationServer& server, int descriptor)
+    : Link(descriptor), Thread(Link.IsOpen() ? Start(server, descriptor) : std::thread())
 {
+    Patience.setSingleShot(true);
+    Patience.callOnTimeout([this] {
+        Stage stranger = Stage::Stranger;
+        if (Standing.compare_exchange_strong(stranger, Stage::Expired))
+            Link.Cut();
+    });
+    Patience.start(server.loginPatience_);
 }
 
 ApplicationServer::Client::~Client()
 {
     Link.Cut();
-    Thread.join();
+    if (Thread.joinable())
+        Thread.join();
+}
+
+std::thread ApplicationServer::Client::Start(ApplicationServer& server, int descriptor)
+{
+    return std::thread([this, &server, descriptor] {
+        Converse(server.context_, descriptor);
+        Finished = true;
+        QMetaObject::invokeMethod(
+            &server, [&server] { server.ForgetFinished(); }, Qt::QueuedConnection);
+    });
+}
+
+/// Until the client leaves or sends a bad frame, after which nothing tells where the next one begins.
+void ApplicationServer::Client::Converse(ServerContext& context, int descriptor)
+{
+    constexpr int FarewellTimeout = 1000;
+
+    QLocalSocket socket;
+    socket.setSocketDescriptor(descriptor);
+    try {
+        ClientSession session(context, Link);
+        for (;;) {
+            const qsizetype largest =
+                Standing.load() == Stage::LoggedIn ? MaxFrameSize : LargestStrangerFrame;
+            const Variant reply = Answer(session, ReadFrame(socket, -1, largest));
+            Stage stranger = Stage::Stranger;
+            if (session.IsLoggedIn())
+                Standing.compare_exchange_strong(stranger, Stage::LoggedIn);
+            WriteFrame(socket, reply);
+        }
+    } catch (const std::exception& error) {
+        if (!Link.IsLost()) {
+            socket.write(EncodeFrame(Refusal(error)));
+            socket.waitForBytesWritten(FarewellTimeout);
+        }
+    }
+    Link.Cut();
 }
 
 ApplicationServer::ApplicationServer(const QString& databaseFile, const QString& address,
-                                     const QString& password)
-    : context_{DatabaseFiles(databaseFile), password}, keepOpen_(PrepareAndOpen(context_.Files))
+                                     const QString& password, std::chrono::milliseconds loginPatience)
+    : context_{DatabaseFiles(databaseFile), password}, keepOpen_(PrepareAndOpen(context_.Files)),
+      loginPatience_(loginPatience), listener_(address, [this](int descriptor) { return Accept(descriptor); })
 {
-    setSocketOptions(UserAccessOption);
-    if (!listen(address))
-        throw Exception(QString("El servidor no puede atender en '%1'.").arg(address));
 }
 
 ApplicationServer::~ApplicationServer()
@@ -79,8 +120,28 @@ ApplicationServer::~ApplicationServer()
         client.Link.Cut();
 }
 
-void ApplicationServer::incomingConnection(quintptr descriptor)
+bool ApplicationServer::Accept(int descriptor)
+{
+    ForgetFinished();
+    if (std::ranges::count_if(clients_, &Client::IsStranger) >= MostStrangers) {
+        Refuse(descriptor, "El servidor tiene demasiadas conexiones sin sesión iniciada. Intente de nuevo "
+                           "en unos momentos.");
+        return true;
+    }
+    // Out of descriptors or threads, which a client that leaves gives back. No exception of ours is made
+    // for it: a sanitizer needs a descriptor to check one.
+    try {
+        if (clients_.emplace_back(*this, descriptor).Thread.joinable())
+            return true;
+        clients_.pop_back();
+    } catch (const std::exception&) {
+    }
+    Refuse(descriptor,
+           "El servidor no tiene recursos para otra conexión. Intente de nuevo en unos momentos.");
+    return false;
+}
+
+void ApplicationServer::ForgetFinished()
 {
     clients_.remove_if([](const Client& client) { return client.Finished.load(); });
-    clients_.emplace_back(context_, static_cast<int>(descriptor));
 }

@@ -1,39 +1,63 @@
 #pragma once
 
 #include "suite/server/ClientLink.h"
+#include "suite/server/LocalListener.h"
 #include "suite/server/ServerContext.h"
 
-#include <QLocalServer>
+#include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <list>
 #include <thread>
 
 /// Accepts clients on a local socket, and serves each on a thread of its own.
-class ApplicationServer : private QLocalServer {
+class ApplicationServer : private QObject {
 public:
+    /// A connection that has not logged in by then is closed.
+    static constexpr std::chrono::milliseconds LoginPatience{30'000};
+    /// Beyond these, a new connection is closed at once.
+    static constexpr int MostStrangers = 64;
+
     /// Raises when it can't use the database or the address.
-    ApplicationServer(const QString& databaseFile, const QString& address, const QString& password);
+    ApplicationServer(const QString& databaseFile, const QString& address, const QString& password,
+                      std::chrono::milliseconds loginPatience = LoginPatience);
     /// Cuts every client off, which rolls its running package back.
     ~ApplicationServer() override;
 
 private:
+    /// Until its login a client is a stranger, and an expired one is being cut off.
+    enum class Stage { Stranger, Expired, LoggedIn };
+
     struct Client {
-        Client(ServerContext& context, int descriptor);
+        Client(ApplicationServer& server, int descriptor);
         ~Client();
         Q_DISABLE_COPY_MOVE(Client)
 
+        bool IsStranger() const { return Standing.load() != Stage::LoggedIn && !Finished.load(); }
+
         const ClientLink Link;
+        std::atomic<Stage> Standing = Stage::Stranger;
         std::atomic<bool> Finished = false;
-        /// A standard thread, whose join the race checker can follow. Last, so that it starts last.
+        QTimer Patience;
+        /// A standard thread, whose join the race checker can follow. Last, so that it starts last; none
+        /// without the link.
         std::thread Thread;
+
+    private:
+        std::thread Start(ApplicationServer& server, int descriptor);
+        void Converse(ServerContext& context, int descriptor);
     };
 
-    void incomingConnection(quintptr descriptor) override;
+    bool Accept(int descriptor);
+    void ForgetFinished();
 
     ServerContext context_;
     /// Without it, the last client to leave would fold the journals back, and lock the next one out
     /// meanwhile.
     SqliteConnection keepOpen_;
+    const std::chrono::milliseconds loginPatience_;
     std::list<Client> clients_;
+    /// Last, so that nothing is accepted once the clients go.
+    LocalListener listener_;
 };

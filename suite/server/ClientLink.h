@@ -9,6 +9,8 @@ public:
     ~ClientLink();
     Q_DISABLE_COPY_MOVE(ClientLink)
 
+    /// False when the process had no descriptor left for it.
+    bool IsOpen() const { return descriptor_ >= 0; }
     /// The client has gone, or the link was cut.
     bool IsLost() const;
     /// Ends the connection for both sides, and with it a blocked read.

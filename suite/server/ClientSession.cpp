@@ -9,6 +9,8 @@
 #include "suite/server/run/TableValidation.h"
 #include "suite/server/substitution/Substitution.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 /// Requests are arrays of a name and what goes with it.
@@ -26,9 +28,7 @@ Variant BehindName(const Variant& request)
 
 } // namespace
 
-ClientSession::ClientSession(ServerContext& context, const ClientLink& link)
-    : context_(context), link_(link), database_(context.Files.OpenBoth()),
-      clientSql_(database_, [&link] { return link.IsLost(); })
+ClientSession::ClientSession(ServerContext& context, const ClientLink& link) : context_(context), link_(link)
 {
 }
 
@@ -94,12 +94,12 @@ Variant ClientSession::BuscarFechaServidor(const Variant&)
 Variant ClientSession::BuscarPathProgramaArreglo(const Variant& arguments)
 {
     const QStringList programs = SplitCommaText(arguments.At(0).At(0).AsString());
-    return VariantArray{JoinCommaText(ProgramPaths(database_, programs))};
+    return VariantArray{JoinCommaText(ProgramPaths(*database_, programs))};
 }
 
 Variant ClientSession::GetRecords(const Variant& arguments)
 {
-    return TableToVariant(ProviderRows(clientSql_, arguments.At(0).AsString(), arguments.At(1).AsString(),
+    return TableToVariant(ProviderRows(*clientSql_, arguments.At(0).AsString(), arguments.At(1).AsString(),
                                        ParamsFromVariant(arguments.At(2))));
 }
 
@@ -122,7 +122,16 @@ Outcome ClientSession::Invoke(Function function, const Variant& input)
 Outcome ClientSession::ProgramLogin(const Variant& input)
 {
     login_.reset();
-    login_ = CheckLogin(database_, context_.Password, input);
+    auto close = qScopeGuard([this] {
+        clientSql_.reset();
+        database_.reset();
+    });
+    if (!database_) {
+        database_.emplace(context_.Files.OpenBoth());
+        clientSql_.emplace(*database_, [this] { return link_.IsLost(); });
+    }
+    login_ = CheckLogin(*database_, context_.Password, input);
+    close.dismiss();
     return Outcome::Success({login_->Session, login_->UserType});
 }
 
@@ -136,7 +145,7 @@ Outcome ClientSession::EjecutarSQL(const Variant& input)
     Bindings values;
     for (const QString& name : names)
         values << Binding{name, input.At(values.size() + 1)};
-    clientSql_.Execute(sql, values);
+    clientSql_->Execute(sql, values);
 
     // Nothing announces a run but this: its client clears the session's log first.
     context_.Runs.ForgetIdleCancellation(login_->Session);
@@ -145,12 +154,12 @@ Outcome ClientSession::EjecutarSQL(const Variant& input)
 
 Outcome ClientSession::LocalQuerys(const Variant& input)
 {
-    return Outcome::Success(PlaceNames(database_, input.Elements()));
+    return Outcome::Success(PlaceNames(*database_, input.Elements()));
 }
 
 Outcome ClientSession::ObtTipCale(const Variant& input)
 {
-    return Outcome::Success({CalendarType(database_, input.At(0).AsInteger(), input.At(1).AsInteger())});
+    return Outcome::Success({CalendarType(*database_, input.At(0).AsInteger(), input.At(1).AsInteger())});
 }
 
 /// The client shows the error text, whatever the result.
@@ -171,7 +180,7 @@ Outcome ClientSession::ProcInfvt(const Variant& input)
 
 Outcome ClientSession::RunPackage(const Variant& input, void (*work)(PackageRun&))
 {
-    return PackageRun(context_, database_, *login_, link_, ReceivedPackage(input)).Perform(work);
+    return PackageRun(context_, *database_, *login_, link_, ReceivedPackage(input)).Perform(work);
 }
 
 Outcome ClientSession::SolicitarCancelacion(const Variant& input)

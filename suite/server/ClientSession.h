@@ -18,6 +18,7 @@ public:
 
     /// Takes [method, argument...] and gives the method's value. Raises when it refuses the call.
     Variant Call(const Variant& request);
+    bool IsLoggedIn() const { return login_.has_value(); }
 
 private:
     using Function = Outcome (ClientSession::*)(const Variant& input);
@@ -49,7 +50,8 @@ private:
 
     ServerContext& context_;
     const ClientLink& link_;
-    SqliteConnection database_;
-    ClientSql clientSql_;
+    /// Opened at the login, and only kept while it holds: a connection without one has no database.
+    std::optional<SqliteConnection> database_;
+    std::optional<ClientSql> clientSql_;
     std::optional<Login> login_;
 };

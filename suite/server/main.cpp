@@ -1,7 +1,7 @@
 // vorela-server DATABASE SOCKET
 //
 // Reads its password from the first line of its input, writes one line once it listens, and ends when
-// its input does.
+// its input does. VORELA_LOGIN_PATIENCE, in milliseconds, shortens the wait for a connection's login.
 
 #include "suite/server/ApplicationServer.h"
 
@@ -23,12 +23,25 @@ QString ReadPassword()
     return QString::fromStdString(line);
 }
 
+/// For tests, which shouldn't wait out the clients' patience.
+std::chrono::milliseconds LoginPatience()
+{
+    const QString setting = qEnvironmentVariable("VORELA_LOGIN_PATIENCE");
+    if (setting.isEmpty())
+        return ApplicationServer::LoginPatience;
+    bool valid = false;
+    const int milliseconds = setting.toInt(&valid);
+    if (!valid || milliseconds <= 0)
+        throw Exception("VORELA_LOGIN_PATIENCE debe ser una cantidad positiva de milisegundos.");
+    return std::chrono::milliseconds(milliseconds);
+}
+
 int Serve(const QStringList& arguments)
 {
     if (arguments.size() != 3)
         throw Exception("Uso: vorela-server BASE_DE_DATOS SOCKET");
 
-    const ApplicationServer server(arguments[1], arguments[2], ReadPassword());
+    const ApplicationServer server(arguments[1], arguments[2], ReadPassword(), LoginPatience());
     const QSocketNotifier endOfInput(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&endOfInput, &QSocketNotifier::activated, &QCoreApplication::quit);
     std::cout << "listo" << std::endl;

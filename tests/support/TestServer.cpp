@@ -72,6 +72,11 @@ QString TestServer::Password() const
     return process_->Password();
 }
 
+qint64 TestServer::ProcessId() const
+{
+    return process_->ProcessId();
+}
+
 int TestServer::LogIn(SDCOMConnection& connection, int company, const QString& user) const
 {
     return OpenLoggedIn(connection, *this, company, user).At(0).AsInteger();

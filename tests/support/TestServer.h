@@ -23,6 +23,7 @@ public:
     QString RunsFile() const;
     QString Address() const;
     QString Password() const;
+    qint64 ProcessId() const;
 
     /// Points a connection at the server and makes it log in whenever it connects. Returns its session.
     int LogIn(SDCOMConnection& connection, int company = 1, const QString& user = UserCode) const;
