@@ -18,13 +18,10 @@ using Length = quint32;
 
 constexpr int MaxDepth = 16;
 
-// Every value becomes a Variant, so a null, one byte in a frame, takes sizeof(Variant) bytes once decoded,
-// and a reply of rows full of null cells holds about that many times its frame: a smaller multiple would
-// refuse real replies. No value takes more for its bytes (a text of n bytes, n + 5 in the frame, takes 2n
-// beside its Variant), so a frame that holds what it declares always fits. The budget is what lets an array
-// be reserved whole at its declared count: a frame that declares more than it holds is refused before the
-// memory is taken, and none holds more than this multiple of itself.
-constexpr qsizetype MemoryPerFrameByte = sizeof(Variant);
+// No value takes more memory for its bytes than a null (a text of n bytes, n + 5 in the frame, takes 2n
+// beside its Variant), so a frame that holds what it declares fits in the reader's multiple when its values
+// are nulls at most. The budget is what lets an array be reserved whole at its declared count: a frame that
+// declares more than it holds, or more than the reader takes, is refused before the memory is taken.
 
 [[noreturn]] void Garbled()
 {
@@ -73,7 +70,10 @@ public:
 
 class Decoder {
 public:
-    explicit Decoder(QByteArrayView bytes) : rest_(bytes), budget_(bytes.size() * MemoryPerFrameByte) {}
+    Decoder(QByteArrayView bytes, qsizetype memoryPerByte)
+        : rest_(bytes), budget_(bytes.size() * memoryPerByte)
+    {
+    }
 
     bool AtEnd() const { return rest_.isEmpty(); }
 
@@ -193,9 +193,9 @@ QByteArray EncodeFrame(const Variant& value)
     return std::move(encoder.Bytes);
 }
 
-Variant DecodeFrame(const QByteArray& payload)
+Variant DecodeFrame(const QByteArray& payload, qsizetype memoryPerByte)
 {
-    Decoder decoder(payload);
+    Decoder decoder(payload, memoryPerByte);
     Variant value = decoder.TakeRoot();
     if (!decoder.AtEnd())
         Garbled();
@@ -211,12 +211,12 @@ void WriteFrame(QLocalSocket& socket, const Variant& value, int timeout)
             Interrupted(socket);
 }
 
-Variant ReadFrame(QLocalSocket& socket, int timeout, qsizetype largest)
+Variant ReadFrame(QLocalSocket& socket, int timeout, FrameLimits limits)
 {
     const qsizetype size = qFromBigEndian<Length>(ReadBytes(socket, sizeof(Length), timeout).constData());
-    if (size > largest)
+    if (size > limits.Largest)
         throw Exception("Se recibió un mensaje demasiado grande.");
-    return DecodeFrame(ReadBytes(socket, size, timeout));
+    return DecodeFrame(ReadBytes(socket, size, timeout), limits.MemoryPerByte);
 }
 
 Variant TableToVariant(const Table& table)

@@ -19,16 +19,25 @@ class QLocalSocket;
 
 inline constexpr qsizetype MaxFrameSize = qsizetype(1) << 29;
 
+/// What a reader takes: frames up to the largest, whose values may hold so many bytes of memory for each byte
+/// of the frame.
+struct FrameLimits {
+    qsizetype Largest = MaxFrameSize;
+    /// A null, one byte in a frame, becomes a whole Variant, so a reply of rows full of null cells holds
+    /// about this many times its frame.
+    qsizetype MemoryPerByte = sizeof(Variant);
+};
+
 /// With its length in front. Raises when it would be too large.
 QByteArray EncodeFrame(const Variant& value);
-/// Takes the bytes behind the length. Raises when they are garbled, cut short or nested too deep. The values
-/// never take more than a fixed multiple of the bytes in memory.
-Variant DecodeFrame(const QByteArray& payload);
+/// Takes the bytes behind the length. Raises when they are garbled, cut short or nested too deep, and before
+/// its values would take more memory than the multiple of the bytes.
+Variant DecodeFrame(const QByteArray& payload, qsizetype memoryPerByte = FrameLimits().MemoryPerByte);
 
 /// These two block, and raise when the peer is gone, sends a bad frame or stays silent for the timeout
 /// (in milliseconds; -1 waits for ever). A frame longer than the largest is refused unread.
 void WriteFrame(QLocalSocket& socket, const Variant& value, int timeout = -1);
-Variant ReadFrame(QLocalSocket& socket, int timeout = -1, qsizetype largest = MaxFrameSize);
+Variant ReadFrame(QLocalSocket& socket, int timeout = -1, FrameLimits limits = {});
 
 /// The forms in which tables and parameters travel. The readers raise on any other shape.
 Variant TableToVariant(const Table& table);

@@ -14,6 +14,9 @@ namespace {
 
 /// A login takes far less.
 constexpr qsizetype LargestStrangerFrame = qsizetype(64) * 1024;
+/// A request is mostly text, its packets and its SQL: even a list of parameters, each a short name, a type
+/// and a null, takes less than eight times its frame. Only replies may be rows full of null cells.
+constexpr qsizetype RequestMemoryPerByte = 16;
 
 Variant Refusal(const QString& message)
 {
@@ -89,9 +92,9 @@ void ApplicationServer::Client::Converse(ServerContext& context, int descriptor)
     try {
         ClientSession session(context, Link);
         for (;;) {
-            const qsizetype largest =
-                Standing.load() == Stage::LoggedIn ? MaxFrameSize : LargestStrangerFrame;
-            const Variant reply = Answer(session, ReadFrame(socket, -1, largest));
+            const FrameLimits limits{Standing.load() == Stage::LoggedIn ? MaxFrameSize : LargestStrangerFrame,
+                                     RequestMemoryPerByte};
+            const Variant reply = Answer(session, ReadFrame(socket, -1, limits));
             Stage stranger = Stage::Stranger;
             if (session.IsLoggedIn())
                 Standing.compare_exchange_strong(stranger, Stage::LoggedIn);

@@ -8,11 +8,13 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <deque>
 
@@ -104,8 +106,9 @@ protected:
     ServerWatch watch{server};
 };
 
-/// A frame of 16 MiB, an array of empty values, sent by the kernel's socket as fast as it is read.
-QString SendHugeFrame(const TestServer& server)
+/// A frame of 16 MiB, an array of empty values, sent by the kernel's socket as fast as it is read; after a
+/// login when asked.
+QString SendHugeFrame(const TestServer& server, bool loggedIn = false)
 {
     const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un name{};
@@ -114,6 +117,13 @@ QString SendHugeFrame(const TestServer& server)
     std::memcpy(name.sun_path, path.constData(), path.size());
     if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&name), sizeof name) != 0)
         return "no connection";
+    QLocalSocket socket;
+    socket.setSocketDescriptor(descriptor);
+    if (loggedIn) {
+        WriteFrame(socket, LoginRequest(server), Patience);
+        if (ReadFrame(socket, Patience).At(1).At(0).AsInteger() != 0)
+            return "no login";
+    }
 
     constexpr quint32 Size = 16 << 20;
     QByteArray frame(4 + Size, '\0');
@@ -122,12 +132,16 @@ QString SendHugeFrame(const TestServer& server)
     qToBigEndian(Size - 5, frame.data() + 5);
     for (qsizetype sent = 0; sent < frame.size();) {
         const ssize_t part = ::send(descriptor, frame.constData() + sent, frame.size() - sent, MSG_NOSIGNAL);
+        // The socket no longer blocks once it is the QLocalSocket's.
+        if (part < 0 && errno == EAGAIN) {
+            pollfd writable{descriptor, POLLOUT, 0};
+            ::poll(&writable, 1, Patience);
+            continue;
+        }
         if (part <= 0)
             break;
         sent += part;
     }
-    QLocalSocket socket;
-    socket.setSocketDescriptor(descriptor);
     const QString refusal = ReadFrame(socket, Patience).At(1).AsString();
     return socket.waitForDisconnected(Patience) ? refusal : refusal + " (still open)";
 }
@@ -152,6 +166,25 @@ TEST_F(ServerAbuse, AStrangersLargeFrameIsRefusedUnreadAndAClientsIsServed)
               QStringList(30, "NULL").join(", ") + " FROM N");
     ASSERT_EQ(nulls.Rows.size(), 100'000);
     EXPECT_EQ(nulls.Rows.back(), VariantArray(30, Null));
+}
+
+TEST_F(ServerAbuse, ALoggedInClientsFrameHoldsLittleMoreMemoryThanItself)
+{
+    const qint64 before = watch.Status("VmHWM");
+    EXPECT_EQ(SendHugeFrame(server, true), "Se recibió un mensaje dañado.");
+    // The frame is 16 MiB, and the empty values that it declares would take 32 times as much.
+    EXPECT_THAT(watch.Status("VmHWM") - before, Lt(4 * 16 * 1024));
+    ExpectValidClientServed();
+
+    // The most memory for its size that a request takes: many parameters, each a short name and a null.
+    QStringList names;
+    QList<Param> params;
+    for (int number = 1; number <= 500; ++number) {
+        names << QString(":P%1").arg(number);
+        params << Param{names.back().mid(1), DataType::Integer, Null};
+    }
+    EXPECT_EQ(Query("SELECT 7 WHERE " + names.join(" IS NULL AND ") + " IS NULL", params).Rows,
+              QList<VariantArray>{{7}});
 }
 
 TEST_F(ServerAbuse, HoldsFewStrangersAndOpensNoDatabaseForThem)
