@@ -179,7 +179,10 @@ private:
 
     // Destino.cpp
     struct TCatalogo {
-        enum TNombre { TalCual, Recortado, RecortadoYObligatorio };
+        /// How the name is written, and when a code whose row the catalogue has counts as unknown all the
+        /// same: with RecortadoYObligatorio, while its name is blank; with RecortadoSiNoEsNulo, while it is
+        /// null.
+        enum TNombre { TalCual, Recortado, RecortadoYObligatorio, RecortadoSiNoEsNulo };
 
         Field& Codigo;
         Field& Nombre;

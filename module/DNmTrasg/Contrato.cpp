@@ -9,7 +9,7 @@ std::vector<TDtmNmTrasg::TCatalogo> TDtmNmTrasg::CatalogosDelContrato()
     return {
         {c.COD_MDEJ, c.MOT_DEJA, QryNmMDeja, "nom_mdej"},
         {c.COD_CARG, c.NOM_CARG, QryBiCargo, "nom_carg"},
-        {c.COD_CCOS, c.NOM_CCOS, QryGnCcost, "nom_ccos", TCatalogo::RecortadoYObligatorio},
+        {c.COD_CCOS, c.NOM_CCOS, QryGnCcost, "nom_ccos", TCatalogo::RecortadoSiNoEsNulo},
         {c.COD_CENP, c.NOM_CENP, QryNmCentp, "nom_cenp", TCatalogo::Recortado},
         {c.COD_AREA, c.NOM_AREA, QrySoAreas, "NOM_AREA", TCatalogo::Recortado},
         {c.COD_GPRO, c.NOM_GPRO, QryNmGprot, "nom_gpro"},

@@ -76,8 +76,8 @@ void TDtmNmTrasg::ValidarCodigo(const TCatalogo& catalogo, const VariantArray& c
     if (Consultar(catalogo.Consulta, clave).IsEmpty())
         return;
     const Field& nombre = catalogo.Consulta[catalogo.ColumnaNombre];
-    // A blank name still names a row; only a missing one means the catalogue lacks the code.
-    if (catalogo.Tratamiento == TCatalogo::RecortadoYObligatorio && nombre.IsNull())
+    if ((catalogo.Tratamiento == TCatalogo::RecortadoYObligatorio && EnBlanco(nombre)) ||
+        (catalogo.Tratamiento == TCatalogo::RecortadoSiNoEsNulo && nombre.IsNull()))
         return;
     ValidarValorEnDestino(catalogo.Codigo, catalogo.Consulta, {.Lanzar = true});
     catalogo.Nombre.Set(catalogo.Tratamiento == TCatalogo::TalCual ? nombre.AsString() : nombre.Trimmed());

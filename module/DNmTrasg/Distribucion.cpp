@@ -10,7 +10,7 @@ void TDtmNmTrasg::EnlazarDistribucion()
         SellarDetalle(d, EmpresaDestino());
     };
     d.COD_CCOS.OnValidate = [this, &d] {
-        ValidarCodigo({d.COD_CCOS, d.NOM_CCOS, QryGnCcost, "nom_ccos", TCatalogo::RecortadoYObligatorio},
+        ValidarCodigo({d.COD_CCOS, d.NOM_CCOS, QryGnCcost, "nom_ccos", TCatalogo::RecortadoSiNoEsNulo},
                       {d.COD_EMPR.Value(), d.COD_CCOS.Value()});
     };
 }

@@ -152,6 +152,12 @@ TEST_F(Parameters, EachCodeIsNamedByItsOwnCompany)
         EXPECT_EQ(Type(one.code, one.value), one.raised) << one.value;
         EXPECT_EQ(one.name.AsString(), one.shown) << one.value;
     }
+
+    // A leaving reason named by blanks counts as unknown, unlike a cost centre, and is not looked for in the
+    // destination.
+    server.Execute("UPDATE NM_MDEJA SET NOM_MDEJ = '   ' WHERE COD_EMPR = 1 AND COD_MDEJ = 'PEN'");
+    EXPECT_EQ(Type(params.COD_MDEJ, "PEN"), Nothing);
+    EXPECT_EQ(params.NOM_MDEJ.AsString(), "");
 }
 
 TEST_F(Parameters, ASwitchTurnedOffClearsOnlyItsOwnCode)
