@@ -197,6 +197,18 @@ TEST_F(PackageRuns, APopulationThatChangedSinceTheClientCountedItMovesNothing)
         EXPECT_EQ(server.ContractRows(), unchanged);
     }
 
+    // A client that sends only the first ten markers has counted at least the last record of its package.
+    VariantArray uncounted = Package(1, 1, 6);
+    uncounted.removeLast();
+    EXPECT_THAT(CallFunction(client, "Procesar", uncounted).Error,
+                HasText("La población tenía 6 registros cuando se consultó y ahora tiene 1 registro."));
+    CallFunction(client, "&CerrarProceso", {session});
+    server.Execute("UPDATE NM_SUSPG SET EST_ACTU = 'N'");
+    uncounted = Package(1, 1, 6);
+    uncounted.removeLast();
+    EXPECT_THAT(CallFunction(client, "Procesar", uncounted).Output, Contains("<%REGPROC%>6"));
+    CallFunction(client, "&CerrarProceso", {session});
+
     population = "SELECT PRI_VTAB, COD_VTAB FROM GN_VTABL WHERE USA_SUSP = 'S' ORDER BY 1";
     const FunctionReply validation = CallFunction(client, "ProcInfvt", Package(1, 1, 20, 7));
     EXPECT_EQ(validation.Result, 1);

@@ -67,12 +67,15 @@ Table PackageRun::Population(const QStringList& columns)
         if (population.IndexOf(column) < 0)
             throw Exception(QString("La población no tiene la columna %1.").arg(column));
     // The package's range counts in the rows that the client saw: in other rows it would take records
-    // that the clerk never chose, and leave some that they did.
-    if (population.Rows.size() != Package.Counted)
+    // that the clerk never chose, and leave some that they did. A client that doesn't say how many it saw
+    // saw at least those of its range.
+    const qsizetype rows = population.Rows.size();
+    const int counted = Package.Counted.value_or(Package.Last);
+    if (Package.Counted ? rows != counted : rows < counted)
         throw Exception(
             QString(
                 "La población tenía %1 cuando se consultó y ahora tiene %2. Consulte la población de nuevo.")
-                .arg(Records(Package.Counted), Records(population.Rows.size())));
+                .arg(Records(counted), Records(rows)));
     return population;
 }
 

@@ -5,22 +5,42 @@
 
 namespace {
 
-QString MarkedText(const Variant& input, const QString& marker)
+std::optional<QString> FoundText(const Variant& input, const QString& marker)
 {
     const VariantArray& elements = input.Elements();
     for (auto element = elements.rbegin(); element != elements.rend(); ++element)
         if (element->IsText() && element->AsString().startsWith(marker))
             return element->AsString().mid(marker.size());
+    return {};
+}
+
+QString MarkedText(const Variant& input, const QString& marker)
+{
+    if (std::optional<QString> text = FoundText(input, marker))
+        return *text;
     throw Exception(QString("El paquete no trae el marcador %1.").arg(marker));
+}
+
+int Number(const QString& text, const QString& marker)
+{
+    bool valid = false;
+    const int number = text.toInt(&valid);
+    if (!valid || number < 0)
+        throw Exception(QString("El marcador %1 del paquete no es válido.").arg(marker));
+    return number;
 }
 
 int MarkedNumber(const Variant& input, const QString& marker)
 {
-    bool valid = false;
-    const int number = MarkedText(input, marker).toInt(&valid);
-    if (!valid || number < 0)
-        throw Exception(QString("El marcador %1 del paquete no es válido.").arg(marker));
-    return number;
+    return Number(MarkedText(input, marker), marker);
+}
+
+/// The count that the process client adds to the ten markers of its packages; other clients may not send it.
+std::optional<int> CountedRecords(const Variant& input)
+{
+    const QString marker = "<%__IDXTOTAL%>";
+    const std::optional<QString> text = FoundText(input, marker);
+    return text ? std::optional(Number(*text, marker)) : std::nullopt;
 }
 
 } // namespace
@@ -42,6 +62,6 @@ ReceivedPackage::ReceivedPackage(const Variant& input)
     : Input(input), Session(MarkedNumber(input, "<%__SESSIONID%>")),
       Number(MarkedNumber(input, "<%__THREADID%>")), First(MarkedNumber(input, "<%__IDXMINIMO%>")),
       Last(MarkedNumber(input, "<%__IDXMAXIMO%>")), Sql(MarkedText(input, "<%__SQL%>")),
-      Debug(MarkedNumber(input, "<%__DEBUGMODE%>") != 0), Counted(MarkedNumber(input, "<%__IDXTOTAL%>"))
+      Debug(MarkedNumber(input, "<%__DEBUGMODE%>") != 0), Counted(CountedRecords(input))
 {
 }

@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Variant.h"
 
+#include <optional>
+
 /// The value of a parameter in the array form of a bag. Raises when the array doesn't hold it.
 Variant NamedParameter(const Variant& input, const QString& name);
 
@@ -21,6 +23,7 @@ struct ReceivedPackage {
     int Last;
     QString Sql;
     bool Debug;
-    /// The records of the whole population, as the client counted them when it opened it.
-    int Counted;
+    /// The records of the whole population, as the client counted them when it opened it; unknown to a client
+    /// that sends only the ten markers.
+    std::optional<int> Counted;
 };
