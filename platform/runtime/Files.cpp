@@ -210,12 +210,15 @@ void WriteFiles(const QList<FileContent>& files)
     for (const auto& [path, bytes] : files) {
         QSaveFile& file = written.emplace_back(NativePath(path));
         const bool replacing = QFileInfo::exists(file.fileName());
-        // Without the flush, a full disk would show only once other files had been replaced.
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        if (!file.open(QIODevice::WriteOnly))
             throw FileError("escribir", file);
-        // One that is replaced passes its mode on; a new one would have the umask's.
+        // One that is replaced passes its mode on; a new one would have the umask's, already while it is
+        // written.
         if (!replacing)
             file.setPermissions(PrivateFile);
+        // Without the flush, a full disk would show only once other files had been replaced.
+        if (file.write(bytes) != bytes.size() || !file.flush())
+            throw FileError("escribir", file);
     }
     // A replacement can still fail, and then those before it are undone.
     std::list<FormerFile> replaced;
