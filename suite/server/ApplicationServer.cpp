@@ -92,7 +92,8 @@ void ApplicationServer::Client::Converse(ServerContext& context, int descriptor)
     try {
         ClientSession session(context, Link);
         for (;;) {
-            const FrameLimits limits{Standing.load() == Stage::LoggedIn ? MaxFrameSize : LargestStrangerFrame,
+            // A login that failed after one that succeeded leaves the connection without a login again.
+            const FrameLimits limits{session.IsLoggedIn() ? MaxFrameSize : LargestStrangerFrame,
                                      RequestMemoryPerByte};
             const Variant reply = Answer(session, ReadFrame(socket, -1, limits));
             Stage stranger = Stage::Stranger;

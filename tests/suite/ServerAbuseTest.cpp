@@ -187,6 +187,18 @@ TEST_F(ServerAbuse, ALoggedInClientsFrameHoldsLittleMoreMemoryThanItself)
               QList<VariantArray>{{7}});
 }
 
+TEST_F(ServerAbuse, ALoginThatFailsAfterOneThatSucceededLeavesAStranger)
+{
+    Stranger once(server);
+    ASSERT_EQ(once.Call(LoginRequest(server)), "");
+    const VariantArray wrong{"", TestServer::UserCode, "otra", "", 1, TestServer::Program};
+    ASSERT_EQ(once.Call({"ProgramLogin", wrong}), "");
+    EXPECT_EQ(once.Call({"BuscarFechaServidor", QString(100'000, 'x')}),
+              "Se recibió un mensaje demasiado grande.");
+    EXPECT_TRUE(once.IsClosedByServer());
+    ExpectValidClientServed();
+}
+
 TEST_F(ServerAbuse, HoldsFewStrangersAndOpensNoDatabaseForThem)
 {
     ExpectValidClientServed();
