@@ -23,7 +23,7 @@ void TVSDBQbe::Inicializar()
 {
     base_ = SelectText(dataSet_ ? dataSet_->SQL() : QString());
     criteria_.clear();
-    condition_.clear();
+    narrowed_ = false;
 }
 
 void TVSDBQbe::Vquery(const QString& condition)
@@ -55,7 +55,8 @@ bool TVSDBQbe::AskAndQuery()
         return false;
 
     criteria_ = dialog.Criteria();
-    condition_ = dialog.Condition();
-    Vquery(condition_);
+    const QString condition = dialog.Condition();
+    narrowed_ = !condition.isEmpty();
+    Vquery(condition);
     return true;
 }

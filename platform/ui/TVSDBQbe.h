@@ -35,14 +35,14 @@ public:
     /// What a click does. False when the user gave up.
     bool AskAndQuery();
     /// Whether the criteria that the dialog offers again narrow the query.
-    bool HasCriteria() const { return !condition_.isEmpty(); }
+    bool HasCriteria() const { return narrowed_; }
 
 private:
     QPointer<SClientDataSet> dataSet_;
     SelectText base_;
     /// The last criteria, by field name: the dialog offers them again.
     QHash<QString, Criterion> criteria_;
-    /// What those criteria add to the query.
-    QString condition_;
+    /// Those criteria add a condition to the query.
+    bool narrowed_ = false;
     bool asking_ = false;
 };

@@ -44,6 +44,7 @@ int Listen(const QString& address)
         Unable(address);
     const QString draft = folder.filePath("s");
     const sockaddr_un draftName = NameOf(draft, address);
+    // The address itself must fit too, before anything is made.
     NameOf(address, address);
 
     const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
