@@ -208,8 +208,10 @@ TEST_F(ServerAbuse, HoldsFewStrangersAndOpensNoDatabaseForThem)
     std::deque<Stranger> strangers;
     for (int count = 0; count < ApplicationServer::MostStrangers + 30; ++count)
         strangers.emplace_back(server);
-    // They are taken in turn, so the last comes after all that are held.
+    // They are taken in turn, so the last comes after all that are held; once it is closed, so is every
+    // other that was refused, and their descriptors are gone.
     ASSERT_THAT(strangers.back().Refusal(), HasText("demasiadas conexiones sin sesión"));
+    ASSERT_TRUE(strangers.back().IsClosedByServer());
     // A thread, its socket and the socket's second handle for each.
     EXPECT_THAT(watch.Threads(), Le(threads + ApplicationServer::MostStrangers));
     EXPECT_THAT(watch.Descriptors(), Le(descriptors + 2 * qint64(ApplicationServer::MostStrangers)));
