@@ -264,12 +264,19 @@ protected:
             if (QWidget* const dialog = QApplication::activeModalWidget())
                 QTest::keyClick(dialog, Qt::Key_Escape);
             User().Otherwise = {};
-            ASSERT_TRUE(proxy.Cut());
-            SCOPED_TRACE(("the request cut: " + proxy.CutRequest()).toStdString());
-            const QList<Prompt> told = User().Shown.mid(shown);
-            if (std::ranges::none_of(
-                    told, [](const Prompt& prompt) { return !prompt.Text.contains(Confirmation); })) {
-                EXPECT_EQ(outcome(), unbroken) << "the user was told nothing";
+            if (proxy.Cut()) {
+                SCOPED_TRACE(("the request cut: " + proxy.CutRequest()).toStdString());
+                const QList<Prompt> told = User().Shown.mid(shown);
+                if (std::ranges::none_of(
+                        told, [](const Prompt& prompt) { return !prompt.Text.contains(Confirmation); })) {
+                    EXPECT_EQ(outcome(), unbroken) << "the user was told nothing";
+                }
+            } else {
+                // While a run waits, its progress asks for the server's time only once the server has
+                // recorded some: a run may take one request fewer than the unbroken one, and then it is
+                // over before the last request could be cut.
+                EXPECT_EQ(request, requests) << "an earlier request was not cut";
+                EXPECT_EQ(outcome(), unbroken) << "nothing was cut, but the outcome differs";
             }
 
             proxy.CutAt(0);
