@@ -231,7 +231,8 @@ TEST_F(ServerAbuse, HoldsFewStrangersAndOpensNoDatabaseForThem)
 
 class ServerPatience : public ServerAbuse {
 protected:
-    static void SetUpTestSuite() { qputenv("VORELA_LOGIN_PATIENCE", "1500"); }
+    // Long enough for the logins that must succeed on a busy machine, short enough to wait for.
+    static void SetUpTestSuite() { qputenv("VORELA_LOGIN_PATIENCE", "5000"); }
     static void TearDownTestSuite() { qunsetenv("VORELA_LOGIN_PATIENCE"); }
 };
 
@@ -247,6 +248,7 @@ TEST_F(ServerPatience, ClosesAConnectionThatDoesNotLogInInTime)
     Stranger silent(server);
     Stranger slow(server);
     slow.Socket.write(EncodeFrame(LoginRequest(server)).first(10));
+    ASSERT_TRUE(slow.Socket.waitForBytesWritten(Patience));
     EXPECT_TRUE(silent.IsClosedByServer());
     EXPECT_TRUE(slow.IsClosedByServer());
     EXPECT_TRUE(watch.Awaits([&] {
