@@ -2,15 +2,13 @@
 
 namespace {
 
-const QString WithWarnings = "El proceso ha finalizado con adveretencias y/o errores.";
-
 /// A clerk who opened the population in group, while the pending rows change behind the window.
 class ChangedPopulation : public Desk {
 protected:
     void SetUp() override
     {
         // Every contract of the sample can move, so that only the change can make the run fail.
-        Server.Execute("insert into BI_CARGO values (2, 'DIS01', 'Diseñador', 3, 2, 'A', 2, 0, 9000000)");
+        Server.Execute(MissingPost);
         Open();
         Choose("DBRdgPrcSust", "0");
     }

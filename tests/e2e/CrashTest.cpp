@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString Satisfactory = "El proceso ha finalizado satisfactoriamente.";
 constexpr int Copies = 50;
 constexpr qint64 CopyStep = 10'000'000'000;
 /// The sample's pending contracts, each copied so often.
@@ -37,7 +36,7 @@ int Setting(const char* name, int fallback)
 void MakeAThousand(const TestServer& server)
 {
     const QString employees = "(SELECT COD_EMPL FROM NM_SUSPG WHERE COD_EMPR = 1 AND EST_ACTU = 'N')";
-    QString script = "INSERT INTO BI_CARGO VALUES (2, 'DIS01', 'Diseñador', 3, 2, 'A', 2, 0, 9000000);";
+    QString script = MissingPost + ";";
     for (const VariantArray& table : server.Rows(
              "SELECT name FROM sqlite_schema S WHERE type = 'table' AND EXISTS "
              "(SELECT 1 FROM pragma_table_info(S.name) WHERE name = 'COD_EMPL') AND name NOT LIKE 'GN_%'")) {

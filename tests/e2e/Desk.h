@@ -7,6 +7,13 @@
 
 #include <QMap>
 
+/// What the window says when a run ends.
+inline const QString Satisfactory = "El proceso ha finalizado satisfactoriamente.";
+inline const QString WithWarnings = "El proceso ha finalizado con adveretencias y/o errores.";
+/// The one post of the sample that the destination lacks: with it, every pending contract can move.
+inline const QString MissingPost =
+    "INSERT INTO BI_CARGO VALUES (2, 'DIS01', 'Diseñador', 3, 2, 'A', 2, 0, 9000000)";
+
 /// A clerk's desk: the built module in the real host's window, against the real server. Everything is done
 /// with keys and clicks, on controls that are enabled and on show; any other attempt fails the test.
 class Desk : public testing::Test {

@@ -25,7 +25,6 @@
 
 namespace {
 
-const QString Satisfactory = "El proceso ha finalizado satisfactoriamente.";
 const QString Ana = "1010203040";
 const QString Confirmation = "Se va a iniciar el proceso de sustitución patronal";
 
@@ -310,9 +309,7 @@ private:
         return tables;
     }
 
-    const QStringList tables_ =
-        (Server.Execute("INSERT INTO BI_CARGO VALUES (2, 'DIS01', 'Diseñador', 3, 2, 'A', 2, 0, 9000000)"),
-         Tables());
+    const QStringList tables_ = (Server.Execute(MissingPost), Tables());
 };
 
 TEST_F(Fault, ALoadByContractBrokenAtAnyRequestIsToldAndTheWindowServesOn)

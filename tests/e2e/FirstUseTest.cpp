@@ -10,8 +10,6 @@ using testing::ElementsAre;
 
 namespace {
 
-const QString Satisfactory = "El proceso ha finalizado satisfactoriamente.";
-
 /// A clerk who knows the module from its README alone.
 class FirstUse : public Desk {
 protected:
@@ -91,7 +89,7 @@ TEST_F(FirstUse, AQueryThatFindsNothingSaysSoAndHowToRemoveItsCriteria)
     EXPECT_FALSE(IsShown("lblSiguientePaso"));
 
     // What a run leaves is no query that found nothing.
-    Substitute("El proceso ha finalizado con adveretencias y/o errores.");
+    Substitute(WithWarnings);
     EXPECT_THAT(Text("lblSiguientePaso"), HasText("para elegir los contratos"));
 
     SwitchCompany(2);

@@ -8,9 +8,6 @@ using testing::ElementsAre;
 
 namespace {
 
-const QString Satisfactory = "El proceso ha finalizado satisfactoriamente.";
-const QString WithWarnings = "El proceso ha finalizado con adveretencias y/o errores.";
-
 class GroupRun : public Desk {
 protected:
     void SetUp() override
@@ -76,7 +73,7 @@ TEST_F(GroupRun, MovesThePopulationReportsTheRefusedAndRunsAgain)
     SwitchCompany(1);
     EXPECT_TRUE(IsEnabled("BitBtnErrores"));
 
-    Server.Execute("insert into BI_CARGO values (2, 'DIS01', 'Diseñador', 3, 2, 'A', 2, 0, 9000000)");
+    Server.Execute(MissingPost);
     Choose("DBRdgPrcSust", "0");
     Prepare();
     EXPECT_THAT(Column("VorelaDBgrid1", "Identificación"), ElementsAre("1032456789"));
@@ -187,8 +184,8 @@ TEST_F(GroupRun, ACancelledRunWarnsOffersItsReportAndLeavesItsPackageUndone)
 {
     // With the post that the destination lacked, only the cancellation keeps the run from success. The first
     // contract moves at once, and each of the others takes its time.
-    Server.Execute("insert into BI_CARGO values (2, 'DIS01', 'Diseñador', 3, 2, 'A', 2, 0, 9000000);"
-                   "create trigger SLOW after update on NM_SUSPG when NEW.COD_EMPL <> 1010203040 begin"
+    Server.Execute(MissingPost +
+                   "; create trigger SLOW after update on NM_SUSPG when NEW.COD_EMPL <> 1010203040 begin"
                    " select count(*) from (with recursive N(I) as (select 1 union all select I + 1 from N"
                    " where I < 1000000) select I from N); end");
     Prepare();

@@ -119,7 +119,7 @@ TEST_F(ReviewPages, AContractCorrectedThroughThePagesMovesAsShown)
                             Text("DBEdtCodNiv3"), Text("DBEdtSueBasi")};
     EXPECT_THAT(shown, ElementsAre("VEN01", "7", "20", "202", "$ 4.100.000,00"));
     const QStringList accounts = Column("DBGrid3", "Tipo de entidad");
-    Substitute("El proceso ha finalizado satisfactoriamente.");
+    Substitute(Satisfactory);
 
     QStringList stored;
     for (const Variant& value :
