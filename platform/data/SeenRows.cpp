@@ -5,6 +5,7 @@
 #include "platform/runtime/Text.h"
 
 #include <QCryptographicHash>
+#include <QSysInfo>
 #include <QtEndian>
 
 #include <bit>
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr auto Algorithm = QCryptographicHash::Sha256;
+constexpr auto Algorithm = QCryptographicHash::Blake2b_256;
 constexpr qsizetype DigestSize = 32;
 
 /// The rows of a range, kept within the table, as a run goes through them.
@@ -30,9 +31,15 @@ class Digest {
 public:
     explicit Digest(const QList<VariantArray>& rows)
     {
-        for (const VariantArray& row : rows)
+        // The values are gathered a few rows at a time: handing the hash each one alone costs more than it.
+        constexpr qsizetype Batch = 64 * 1024;
+        for (const VariantArray& row : rows) {
             for (const Variant& value : row)
                 Add(value);
+            if (batch_.size() >= Batch)
+                Flush();
+        }
+        Flush();
     }
 
     QByteArray Result() const { return hash_.result(); }
@@ -52,7 +59,7 @@ private:
         case Kind::DateTime:
             Tag('D');
             return Put(std::round(value.AsDateTime().Days * DateTime::MillisecondsPerDay));
-        case Kind::Text: Tag('T'); return Put(Unpadded(value.AsString()).toUtf8());
+        case Kind::Text: Tag('T'); return Put(Unpadded(value.AsString()));
         case Kind::Bytes: Tag('X'); return Put(value.AsBytes());
         case Kind::Array:
             Tag('A');
@@ -63,12 +70,12 @@ private:
         }
     }
 
-    void Tag(char tag) { hash_.addData(QByteArrayView(&tag, 1)); }
+    void Tag(char tag) { batch_.append(tag); }
 
     void Put(quint64 number)
     {
         const quint64 stored = qToLittleEndian(number);
-        hash_.addData(QByteArrayView(reinterpret_cast<const char*>(&stored), sizeof stored));
+        batch_.append(reinterpret_cast<const char*>(&stored), sizeof stored);
     }
 
     void Put(double number)
@@ -81,12 +88,32 @@ private:
         Put(std::bit_cast<quint64>(number));
     }
 
+    void Put(QStringView text)
+    {
+        Put(quint64(text.size()));
+        if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian)
+            batch_.append(reinterpret_cast<const char*>(text.utf16()),
+                          text.size() * qsizetype(sizeof(char16_t)));
+        else
+            for (const QChar character : text) {
+                const char16_t unit = qToLittleEndian(character.unicode());
+                batch_.append(reinterpret_cast<const char*>(&unit), sizeof unit);
+            }
+    }
+
     void Put(const QByteArray& bytes)
     {
         Put(quint64(bytes.size()));
-        hash_.addData(bytes);
+        batch_.append(bytes);
     }
 
+    void Flush()
+    {
+        hash_.addData(batch_);
+        batch_.resize(0);
+    }
+
+    QByteArray batch_;
     QCryptographicHash hash_{Algorithm};
 };
 
