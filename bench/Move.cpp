@@ -5,6 +5,7 @@
 #include "bench/Pairs.h"
 #include "bench/Results.h"
 #include "bench/Served.h"
+#include "platform/data/SeenRows.h"
 #include "platform/data/XmlPacket.h"
 #include "platform/remote/SDCOMConnection.h"
 #include "suite/server/database/DatabaseFiles.h"
@@ -18,8 +19,16 @@ const QList<std::pair<QString, Variant>> Options{
     {"PRC_SUST", 0},     {"IND_CCED", true},  {"COD_ESCA", "ACT"}, {"IND_ICEO", true},
     {"COD_MDEJ", "SUS"}, {"COD_ESC2", "VAC"}, {"PER_SCNA", false}, {"VAL_INTC", false}};
 
+/// What the clerk's window holds of the population once it has opened it.
+QString Seen(Served& run, int contracts)
+{
+    return SeenRows(run.Client.AppServer().GetRecords("DtsPTemporal", Data::PopulationSql(), {}), 1,
+                    contracts)
+        .ToText();
+}
+
 /// The whole population in one package, as the process client sends it.
-VariantArray Package(int session, int contracts)
+VariantArray Package(int session, int contracts, const QString& seen)
 {
     Table params;
     VariantArray values;
@@ -42,7 +51,8 @@ VariantArray Package(int session, int contracts)
                         "<%__IDXMAXIMO%>" + QString::number(contracts),
                         "<%__DEBUGMODE%>0",
                         "<%__SQL%>" + Data::PopulationSql(),
-                        "<%__IDXTOTAL%>" + QString::number(contracts)};
+                        "<%__IDXTOTAL%>" + QString::number(contracts),
+                        "<%__IDXHUELLA%>" + seen};
 }
 
 int Moved(const QString& file)
@@ -123,17 +133,23 @@ void AddMoves()
 {
     for (const int contracts : {1'000, 10'000}) {
         const Results::Fixture<Served> served;
-        Results::Add(
-            Pairs::ServerMove(contracts), 1,
-            {[served, contracts] {
-                 Served& run = *served;
-                 Variant reply;
-                 const int result = run.Client.AppServer().Generic(Package(run.Session, contracts), reply);
-                 Require(result == 0, "El servidor respondió: " + reply.At(0).AsString());
-                 Require(Moved(run.File) == contracts,
-                         QString("Se movieron %1 de %2 contratos").arg(Moved(run.File)).arg(contracts));
-             },
-             [served, contracts] { served.Anew(Data::FreshPopulation(contracts))(); }, served.Drop()});
+        auto seen = std::make_shared<QString>();
+        Results::Add(Pairs::ServerMove(contracts), 1,
+                     {[served, seen, contracts] {
+                          Served& run = *served;
+                          Variant reply;
+                          const int result =
+                              run.Client.AppServer().Generic(Package(run.Session, contracts, *seen), reply);
+                          Require(result == 0, "El servidor respondió: " + reply.At(0).AsString());
+                          Require(
+                              Moved(run.File) == contracts,
+                              QString("Se movieron %1 de %2 contratos").arg(Moved(run.File)).arg(contracts));
+                      },
+                      [served, seen, contracts] {
+                          served.Anew(Data::FreshPopulation(contracts))();
+                          *seen = Seen(*served, contracts);
+                      },
+                      served.Drop()});
 
         auto database = std::make_shared<QString>();
         Results::Add(Pairs::SetBasedMove(contracts), 1,

@@ -2,6 +2,7 @@
 #include "framework/TCampos.h"
 #include "framework/TxqThread.h"
 #include "framework/uTxqProcesoClient.h"
+#include "platform/data/SeenRows.h"
 #include "platform/runtime/Events.h"
 #include "platform/runtime/Format.h"
 
@@ -73,6 +74,7 @@ Variant TxqProcesoClient::ArmarPaquete(const TCampos& pPaquete) const
         {"<%__XMLDADA%>", EnviaXMLData ? RangoRegistrosAXML(FQuery, pPaquete.Minimo, pPaquete.Maximo) : ""},
         // The server reads the population again, and must take no range of it once its rows have changed.
         {"<%__IDXTOTAL%>", QString::number(FQuery.RecordCount())},
+        {"<%__IDXHUELLA%>", SeenRows(FQuery.ToTable(), pPaquete.Minimo, pPaquete.Maximo).ToText()},
     };
     Variant entrada = DataIn;
     for (const auto& [marca, valor] : marcas)

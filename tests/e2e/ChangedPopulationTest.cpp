@@ -48,4 +48,15 @@ TEST_F(ChangedPopulation, RowsThatAnotherWindowMovedStopTheRun)
     ExpectRefused("La población tenía 20 registros cuando se consultó y ahora tiene 1 registro.");
 }
 
+TEST_F(ChangedPopulation, AContractSwappedForAnotherAfterTheOpeningStopsTheRun)
+{
+    Server.Execute("update NM_SUSPG set EST_ACTU = 'S' where COD_EMPL = 1010203040");
+    Prepare();
+    EXPECT_EQ(Text("tabRegistros"), "Registros a procesar: 19");
+    Server.Execute("update NM_SUSPG set EST_ACTU = 'N' where COD_EMPL = 1010203040;"
+                   "update NM_SUSPG set EST_ACTU = 'S' where COD_EMPL = 1032456789");
+
+    ExpectRefused("Los registros de la población cambiaron desde que se consultó.");
+}
+
 } // namespace

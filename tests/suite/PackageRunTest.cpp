@@ -1,3 +1,4 @@
+#include "platform/data/DataSet.h"
 #include "platform/remote/Frame.h"
 #include "tests/suite/RunFixture.h"
 
@@ -169,13 +170,21 @@ TEST_F(PackageRuns, ACrashRollsItsPackageBack)
     ExpectNothingMovedAndASecondRunFinishes();
 }
 
-TEST_F(PackageRuns, APopulationThatChangedSinceTheClientCountedItMovesNothing)
+TEST_F(PackageRuns, APopulationThatChangedSinceTheClientOpenedItMovesNothing)
 {
+    const QString otherRows = "Los registros de la población cambiaron desde que se consultó.";
     const struct {
         QString Before, After, Reason;
     } cases[] = {
-        // Another clerk left a contract pending again.
+        // One contract stopped being pending and another became so: as many rows, but not the same.
         {"UPDATE NM_SUSPG SET EST_ACTU = 'S' WHERE" + OfAna,
+         "UPDATE NM_SUSPG SET EST_ACTU = 'N' WHERE" + OfAna +
+             "; UPDATE NM_SUSPG SET EST_ACTU = 'S' WHERE COD_EMPL = " + Valentina,
+         otherRows},
+        // The grid showed another destination.
+        {"UPDATE NM_SUSPG SET EST_ACTU = 'N'", "UPDATE NM_SUSPG SET COD_EMDE = 3 WHERE" + OfAna, otherRows},
+        // Another clerk left a contract pending again.
+        {"UPDATE NM_SUSPG SET EST_ACTU = 'S', COD_EMDE = 2 WHERE" + OfAna,
          "UPDATE NM_SUSPG SET EST_ACTU = 'N' WHERE" + OfAna,
          "La población tenía 19 registros cuando se consultó y ahora tiene 20 registros."},
         // Another window moved all but one.
@@ -198,14 +207,17 @@ TEST_F(PackageRuns, APopulationThatChangedSinceTheClientCountedItMovesNothing)
     }
 
     // A client that sends only the first ten markers has counted at least the last record of its package.
-    VariantArray uncounted = Package(1, 1, 6);
-    uncounted.removeLast();
+    const auto firstTen = [this](int last) {
+        VariantArray package = Package(1, 1, last);
+        package.resize(package.size() - 2);
+        return package;
+    };
+    VariantArray uncounted = firstTen(6);
     EXPECT_THAT(CallFunction(client, "Procesar", uncounted).Error,
                 HasText("La población tenía 6 registros cuando se consultó y ahora tiene 1 registro."));
     CallFunction(client, "&CerrarProceso", {session});
     server.Execute("UPDATE NM_SUSPG SET EST_ACTU = 'N'");
-    uncounted = Package(1, 1, 6);
-    uncounted.removeLast();
+    uncounted = firstTen(6);
     EXPECT_THAT(CallFunction(client, "Procesar", uncounted).Output, Contains("<%REGPROC%>6"));
     CallFunction(client, "&CerrarProceso", {session});
 
@@ -213,6 +225,37 @@ TEST_F(PackageRuns, APopulationThatChangedSinceTheClientCountedItMovesNothing)
     const FunctionReply validation = CallFunction(client, "ProcInfvt", Package(1, 1, 20, 7));
     EXPECT_EQ(validation.Result, 1);
     EXPECT_THAT(validation.Error, HasText("tenía 7 registros cuando se consultó y ahora tiene 6 registros"));
+}
+
+TEST_F(PackageRuns, EachPackageFindsItsOwnRangeAsTheClientHeldIt)
+{
+    // The window's fields cut the names, and hold the numbers and the date in types of their own.
+    DataSet window;
+    window.Add("COD_EMPR", DataSet::Integer);
+    window.Add("COD_EMPL", DataSet::Float);
+    window.Add("NRO_CONT", DataSet::FixedText(12));
+    window.Add("NOM_EMPL", DataSet::FixedText(3));
+    window.Add("APE_EMPL", DataSet::Text(40));
+    window.Add("COD_EMDE", DataSet::Float);
+    window.Add("FEC_PROC", DataSet::Timestamp);
+    window.Load(Query(population));
+    const Table held = window.ToTable();
+    server.Execute("UPDATE NM_SUSPG SET COD_EMDE = 3 WHERE COD_EMPL = " +
+                   QString::number(held.Rows.last().at(1).AsFloat(), 'f', 0));
+
+    EXPECT_THAT(Send(Package(1, 1, 10, {}, held)).Await().Output, Contains("<%REGPROC%>10"));
+    const FunctionReply second = Send(Package(2, 11, 20, {}, held)).Await();
+    EXPECT_EQ(
+        second.Error,
+        "Los registros de la población cambiaron desde que se consultó. Consulte la población de nuevo.");
+    EXPECT_THAT(second.Output, Contains("<%REGPROC%>0"));
+    EXPECT_EQ(Count("NM_SUSPG WHERE EST_ACTU = 'S'"), 10);
+    CallFunction(client, "&CerrarProceso", {session});
+
+    VariantArray damaged = Package();
+    damaged.last() = "<%__IDXHUELLA%>" + QString(64, 'z');
+    EXPECT_THAT(CallFunction(client, "Procesar", damaged).Error,
+                HasText("El marcador <%__IDXHUELLA%> del paquete no es válido."));
 }
 
 TEST_F(PackageRuns, TheTableValidationLogsMissingTablesAndColumns)

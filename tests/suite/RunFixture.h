@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/SeenRows.h"
 #include "platform/data/XmlPacket.h"
 #include "tests/suite/ServerFixture.h"
 
@@ -15,8 +16,9 @@ protected:
     static inline const QString Valentina = "1032456789";
     static inline const QString OfAna = " COD_EMPL = " + Ana;
 
-    /// By default the client counted the population as it is now.
-    VariantArray Package(int number = 1, int first = 1, int last = 20, std::optional<int> counted = {}) const
+    /// By default the client counted and held the population as it is now.
+    VariantArray Package(int number = 1, int first = 1, int last = 20, std::optional<int> counted = {},
+                         const std::optional<Table>& held = {})
     {
         Table params{{}, {options.values()}};
         for (const auto& [name, value] : options.asKeyValueRange())
@@ -37,7 +39,19 @@ protected:
                             "<%__IDXMAXIMO%>" + QString::number(last),
                             "<%__DEBUGMODE%>0",
                             "<%__SQL%>" + population,
-                            "<%__IDXTOTAL%>" + QString::number(counted.value_or(Counted()))};
+                            "<%__IDXTOTAL%>" +
+                                QString::number(counted.value_or(held ? held->Rows.size() : Counted())),
+                            "<%__IDXHUELLA%>" + SeenRows(held ? *held : Held(), first, last).ToText()};
+    }
+
+    /// The population as a client holds it once it has opened it; nothing when it can't be read.
+    Table Held()
+    {
+        try {
+            return Query(population);
+        } catch (const Exception&) {
+            return {};
+        }
     }
 
     /// The rows of the population; none when it can't be read.
@@ -63,9 +77,10 @@ protected:
         return server.Value("SELECT group_concat(TXT_ERRO, char(10)) FROM GN_DLOGE").AsString();
     }
 
-    QString population = "SELECT S.COD_EMPR, S.COD_EMPL, S.NRO_CONT, NOM_EMPL, APE_EMPL"
-                         " FROM NM_SUSPG S JOIN BI_EMPLE USING (COD_EMPR, COD_EMPL)"
-                         " WHERE EST_ACTU = 'N' AND S.COD_EMPR = 1";
+    QString population =
+        "SELECT S.COD_EMPR, S.COD_EMPL, S.NRO_CONT, NOM_EMPL, APE_EMPL, S.COD_EMDE, S.FEC_PROC"
+        " FROM NM_SUSPG S JOIN BI_EMPLE USING (COD_EMPR, COD_EMPL)"
+        " WHERE EST_ACTU = 'N' AND S.COD_EMPR = 1";
     QMap<QString, Variant> options{{"PRC_SUST", 0},    {"IND_CCED", true},  {"COD_ESCA", "TRA"},
                                    {"IND_ICEO", true}, {"COD_MDEJ", "SUS"}, {"COD_ESC2", "VAC"},
                                    {"PER_SCNA", true}, {"VAL_INTC", true}};

@@ -76,6 +76,11 @@ Table PackageRun::Population(const QStringList& columns)
             QString(
                 "La población tenía %1 cuando se consultó y ahora tiene %2. Consulte la población de nuevo.")
                 .arg(Records(counted), Records(rows)));
+    // As many rows may be others: one that stopped being pending and one that became so, or a contract
+    // whose destination changed. The clerk chose what the grid showed.
+    if (Package.Seen && !Package.Seen->SameAs(population, Package.First, Package.Last))
+        throw Exception(
+            "Los registros de la población cambiaron desde que se consultó. Consulte la población de nuevo.");
     return population;
 }
 

@@ -29,7 +29,8 @@ public:
     /// Work that raises must have undone its changes.
     Outcome Perform(void (*work)(PackageRun&));
 
-    /// The rows of the whole run. Raises unless it has these columns, and as many rows as the client counted.
+    /// The rows of the whole run. Raises unless it has these columns, as many rows as the client counted,
+    /// and in the package's range the rows that it saw, when it says which.
     Table Population(const QStringList& columns);
     /// Goes through the package's own rows. On return the log and the register are written, and nobody
     /// has asked to stop: all that is left is to commit.

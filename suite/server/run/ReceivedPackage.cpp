@@ -43,6 +43,20 @@ std::optional<int> CountedRecords(const Variant& input)
     return text ? std::optional(Number(*text, marker)) : std::nullopt;
 }
 
+/// What the process client adds beside its count.
+std::optional<SeenRows> SeenRecords(const Variant& input)
+{
+    const QString marker = "<%__IDXHUELLA%>";
+    const std::optional<QString> text = FoundText(input, marker);
+    if (!text)
+        return {};
+    try {
+        return SeenRows::FromText(*text);
+    } catch (const Exception&) {
+        throw Exception(QString("El marcador %1 del paquete no es válido.").arg(marker));
+    }
+}
+
 } // namespace
 
 Variant NamedParameter(const Variant& input, const QString& name)
@@ -62,6 +76,7 @@ ReceivedPackage::ReceivedPackage(const Variant& input)
     : Input(input), Session(MarkedNumber(input, "<%__SESSIONID%>")),
       Number(MarkedNumber(input, "<%__THREADID%>")), First(MarkedNumber(input, "<%__IDXMINIMO%>")),
       Last(MarkedNumber(input, "<%__IDXMAXIMO%>")), Sql(MarkedText(input, "<%__SQL%>")),
-      Debug(MarkedNumber(input, "<%__DEBUGMODE%>") != 0), Counted(CountedRecords(input))
+      Debug(MarkedNumber(input, "<%__DEBUGMODE%>") != 0), Counted(CountedRecords(input)),
+      Seen(SeenRecords(input))
 {
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/SeenRows.h"
 #include "platform/runtime/Variant.h"
 
 #include <optional>
@@ -26,4 +27,6 @@ struct ReceivedPackage {
     /// The records of the whole population, as the client counted them when it opened it; unknown to a client
     /// that sends only the ten markers.
     std::optional<int> Counted;
+    /// The records of the range, as the client held them; unknown to a client that doesn't say.
+    std::optional<SeenRows> Seen;
 };
