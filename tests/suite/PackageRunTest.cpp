@@ -114,8 +114,12 @@ TEST_F(PackageRuns, TwoServersOnOneFileMoveEachContractOnce)
     PendingCall there(other.Address(), other.Password(), Package());
     server.Execute("ROLLBACK");
 
-    EXPECT_EQ(here.Await().Result, 0);
-    EXPECT_EQ(there.Await().Result, 0);
+    // Whichever writes second finds the rows that it was sent changed by the other, and moves nothing.
+    const FunctionReply replies[] = {here.Await(), there.Await()};
+    EXPECT_THAT(replies, testing::UnorderedElementsAre(
+                             testing::Field(&FunctionReply::Result, 0),
+                             testing::Field(&FunctionReply::Error,
+                                            HasText("Los registros de la población cambiaron"))));
     EXPECT_EQ(Count("NM_CONTR WHERE SUS_PATR = 'S'"), 19);
 }
 
@@ -225,6 +229,24 @@ TEST_F(PackageRuns, APopulationThatChangedSinceTheClientOpenedItMovesNothing)
     const FunctionReply validation = CallFunction(client, "ProcInfvt", Package(1, 1, 20, 7));
     EXPECT_EQ(validation.Result, 1);
     EXPECT_THAT(validation.Error, HasText("tenía 7 registros cuando se consultó y ahora tiene 6 registros"));
+}
+
+TEST_F(PackageRuns, AChangeCommittedWhileThePackageWaitsForTheDataMovesNothing)
+{
+    const VariantArray package = Package();
+    server.Execute("BEGIN; UPDATE NM_SUSPG SET COD_EMDE = 3 WHERE" + OfAna);
+    PendingCall waiting = Send(package);
+    // Whatever the package does meanwhile, it can't write before the commit; the pause only gives a
+    // package that read its rows before waiting the time to read them.
+    QTest::qWait(500);
+    server.Execute("COMMIT");
+    const auto unchanged = server.ContractRows();
+
+    const FunctionReply reply = waiting.Await();
+    EXPECT_EQ(
+        reply.Error,
+        "Los registros de la población cambiaron desde que se consultó. Consulte la población de nuevo.");
+    EXPECT_EQ(server.ContractRows(), unchanged);
 }
 
 TEST_F(PackageRuns, EachPackageFindsItsOwnRangeAsTheClientHeldIt)

@@ -30,20 +30,18 @@ RecordResult MoveRecord(ContractMover& mover, const NamedRow& row)
 
 void Substitute(PackageRun& run)
 {
-    // Before taking the lock, so that waiting for another writer doesn't change which rows these are.
-    const Table population = run.Population({"COD_EMPR", "COD_EMPL", "NRO_CONT"});
-
     SqliteConnection data = run.Files.OpenData();
     const SubstitutionOptions options(run.Package.Input);
     options.Check(data, run.Caller.Company);
+    const std::optional<ContractKey> reviewed =
+        options.ByContract ? std::optional(StageTemplates(data, run.Package.Input)) : std::nullopt;
 
-    std::optional<ContractKey> reviewed;
-    if (options.ByContract) {
-        reviewed = StageTemplates(data, run.Package.Input);
-        RequireInPopulation(*reviewed, population, run.Caller.Company);
-    }
-
+    // Read once no other writer can change the rows, so that those compared with what the clerk saw are
+    // those that move: a change committed while the package waited is a change too.
     SqliteTransaction transaction(data, [&] { run.StopIfInterrupted(); });
+    const Table population = run.Population({"COD_EMPR", "COD_EMPL", "NRO_CONT"});
+    if (reviewed)
+        RequireInPopulation(*reviewed, population, run.Caller.Company);
     ContractMover mover(data, run.Caller, options, reviewed);
     run.ForEachRecord(population, "Sustituyendo contratos",
                       [&](const NamedRow& row) { return MoveRecord(mover, row); });
