@@ -20,6 +20,9 @@ class Desk : public testing::Test {
 protected:
     using Action = std::function<void()>;
 
+    Desk() = default;
+    /// Against a database that the test made.
+    explicit Desk(const QString& databaseFile) : Server(databaseFile) {}
     ~Desk() override;
 
     ManualClock Time{DateTime::FromDate(2026, 6, 30)};
