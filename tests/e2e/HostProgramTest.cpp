@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 
 namespace {
 
@@ -72,6 +73,20 @@ TEST(HostProgram, MakesTheDefaultDatabaseAndItsFoldersItsUsersAlone)
         EXPECT_EQ(ModeOf(made), "700") << made.toStdString();
     for (const char* file : {"/Vorela/nomina.db", "/Vorela/nomina.db.runs"})
         EXPECT_EQ(ModeOf(folder + file), "600") << file;
+}
+
+TEST(HostProgram, MakesQtsOwnSettingsAndTheirFoldersItsUsersAloneWhateverTheUmask)
+{
+    const QString folder = TestFolder() + "/config/usuario";
+    const QByteArray former = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", former); });
+    qputenv("XDG_CONFIG_HOME", folder.toUtf8());
+    const ScopedUmask umask(0);
+
+    ExpectOneLine(RunHost({"--company", "99"}), "99");
+    for (const QString& made : {TestFolder() + "/config", folder})
+        EXPECT_EQ(ModeOf(made), "700") << made.toStdString();
+    EXPECT_EQ(ModeOf(folder + "/QtProject.conf"), "600");
 }
 
 TEST(HostProgram, ADatabaseInAMissingFolderIsRefusedAndNothingIsMade)
