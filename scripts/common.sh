@@ -3,8 +3,10 @@ set -euo pipefail
 invoked_from=$PWD
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# The window's font comes from fonts-dejavu-core: with Liberation alone, fontconfig answers a monospaced one
+# for sans-serif. sqlite3 makes a database of one's own.
 build_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libqt6sql6-sqlite
-    libqt6sql6-odbc libgl-dev libsqlite3-dev fonts-liberation)
+    libqt6sql6-odbc libgl-dev libsqlite3-dev fonts-liberation fonts-dejavu-core sqlite3)
 test_packages=(libgtest-dev libgmock-dev clang-format unixodbc libsqliteodbc poppler-utils binutils)
 
 # Installs those of the given Debian packages that are missing.

@@ -5,11 +5,15 @@
 #include "platform/runtime/Files.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStringEncoder>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -79,7 +83,23 @@ void PrintReport(const PreparedReport& prepared, QPrinter& printer, const QStrin
     if (printer.pageOrder() == QPrinter::LastPageFirst)
         std::ranges::reverse(pages);
     printer.setFullPage(true);
+    const QString target = printer.outputFileName();
+    if (target.isEmpty()) {
+        PaintPages(prepared, pages, printer, highlighted);
+        return;
+    }
+
+    // The printer would make its file at the umask's mode, and leave half of it when it fails. It writes a
+    // private draft, which then takes the file's place as an export does. The draft keeps the suffix, which
+    // the printer reads as a choice of format.
+    const QString suffix = QFileInfo(target).suffix();
+    QTemporaryFile draft(QDir::tempPath() + "/vorela-XXXXXX" + (suffix.isEmpty() ? "" : "." + suffix));
+    if (!draft.open())
+        throw Exception("No se pudo imprimir el reporte: " + draft.errorString());
+    printer.setOutputFileName(draft.fileName());
+    const auto restore = qScopeGuard([&] { printer.setOutputFileName(target); });
     PaintPages(prepared, pages, printer, highlighted);
+    WriteFile(target, ReadFile(draft.fileName()));
 }
 
 void ExportToPdf(const PreparedReport& prepared, const Report& report, const QString& path)

@@ -15,7 +15,8 @@ public:
 
 HostApplication& Application();
 
-/// Once the QApplication exists: Qt's own texts in Spanish, and failures shown in message boxes.
+/// Once the QApplication exists: Qt's own texts in Spanish and its settings files private, and failures
+/// shown in message boxes.
 void PrepareApplication();
 
 /// False for a control that is disabled, hidden, or on a page that is not in front.

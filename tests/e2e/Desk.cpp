@@ -158,6 +158,13 @@ void Desk::Choose(const QString& name, const QString& code)
     Input::Present(Front());
 }
 
+void Desk::ChooseItem(const QString& name, const QString& text)
+{
+    auto& combo = Find<QComboBox>(name);
+    ClickItem(combo, combo.findText(text));
+    Input::Present(Front());
+}
+
 void Desk::TurnTo(const QString& page)
 {
     Require(HasTab(page), page + " has no tab");

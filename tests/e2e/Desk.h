@@ -20,6 +20,9 @@ class Desk : public testing::Test {
 protected:
     using Action = std::function<void()>;
 
+    Desk() = default;
+    /// Against a database that the test made.
+    explicit Desk(const QString& databaseFile) : Server(databaseFile) {}
     ~Desk() override;
 
     ManualClock Time{DateTime::FromDate(2026, 6, 30)};
@@ -57,6 +60,8 @@ protected:
     void Type(const QString& name, const QString& text);
     /// The item of a radio group or a code combo.
     void Choose(const QString& name, const QString& code);
+    /// The item of a plain combo that reads so.
+    void ChooseItem(const QString& name, const QString& text);
     /// Clicks a page's tab.
     void TurnTo(const QString& page);
     /// Clicks the tabs of all the pages that hold a control.

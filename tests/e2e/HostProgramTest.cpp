@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 
 namespace {
 
@@ -30,9 +31,9 @@ Outcome RunHost(const QStringList& arguments, const char* platform = "offscreen"
     return {host.exitCode(), host.readAllStandardOutput(), host.readAllStandardError()};
 }
 
-void ExpectOneLine(const Outcome& outcome, const char* text)
+void ExpectOneLine(const Outcome& outcome, const QString& text)
 {
-    EXPECT_EQ(outcome.ExitCode, 1) << text;
+    EXPECT_EQ(outcome.ExitCode, 1) << text.toStdString();
     EXPECT_THAT(outcome.Errors, HasText(text));
     EXPECT_EQ(outcome.Errors.count(u'\n'), 1) << outcome.Errors.toStdString();
 }
@@ -55,7 +56,8 @@ TEST(HostProgram, BadInputEndsItWithOneClearLine)
     ExpectOneLine(RunHost({"--max-threads", "0"}), "--max-threads necesita un número entre 1 y");
     ExpectOneLine(RunHost({"--company", "99"}), "99");
     ExpectOneLine(RunHost({"--user", "NADIE"}), "NADIE");
-    ExpectOneLine(RunHost({"--database", letter}), "carta.txt");
+    ExpectOneLine(RunHost({"--database", letter}), "vorela-host: No se puede usar la base de datos '" +
+                                                       letter + "'. El archivo no es una base de datos.\n");
     ExpectOneLine(RunHost({}, "xcb"), "No hay una pantalla");
     EXPECT_EQ(ReadFile(letter), text);
 }
@@ -72,6 +74,20 @@ TEST(HostProgram, MakesTheDefaultDatabaseAndItsFoldersItsUsersAlone)
         EXPECT_EQ(ModeOf(made), "700") << made.toStdString();
     for (const char* file : {"/Vorela/nomina.db", "/Vorela/nomina.db.runs"})
         EXPECT_EQ(ModeOf(folder + file), "600") << file;
+}
+
+TEST(HostProgram, MakesQtsOwnSettingsAndTheirFoldersItsUsersAloneWhateverTheUmask)
+{
+    const QString folder = TestFolder() + "/config/usuario";
+    const QByteArray former = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", former); });
+    qputenv("XDG_CONFIG_HOME", folder.toUtf8());
+    const ScopedUmask umask(0);
+
+    ExpectOneLine(RunHost({"--company", "99"}), "99");
+    for (const QString& made : {TestFolder() + "/config", folder})
+        EXPECT_EQ(ModeOf(made), "700") << made.toStdString();
+    EXPECT_EQ(ModeOf(folder + "/QtProject.conf"), "600");
 }
 
 TEST(HostProgram, ADatabaseInAMissingFolderIsRefusedAndNothingIsMade)

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -38,6 +39,14 @@ protected:
         TurnTo("tbsParams");
     }
 };
+
+// As the README pictures it, on a system with no more fonts than the scripts install.
+TEST_F(MainForm, ItsTextIsInAProportionalFont)
+{
+    Open();
+    const QFontInfo font(Find("lblSiguientePaso").font());
+    EXPECT_FALSE(font.fixedPitch()) << font.family().toStdString();
+}
 
 TEST_F(MainForm, PermissionsOutliveARunAndACompanySwitch)
 {

@@ -1,6 +1,10 @@
 #include "tests/support/FileModes.h"
 
+#include "platform/runtime/Files.h"
+#include "suite/server/database/DatabaseFiles.h"
 #include "tests/suite/ServerFixture.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -22,6 +26,28 @@ TEST(FileModes, TheServersDatabaseRunsFileAndJournalsAreItsOwnersAlone)
     server.Restart();
     server.LogIn(client);
     EXPECT_EQ(ModeOf(server.DatabaseFile()), "640");
+}
+
+// Each of the two that follow stands without the other: the server's umask would hide a draft made at the
+// umask's mode, and the draft a server that kept its parent's umask.
+
+TEST(FileModes, ANewDatabaseIsItsOwnersAloneWhateverTheUmaskOfItsMaker)
+{
+    const ScopedUmask umask(022);
+    const DatabaseFiles files(TestFolder() + "/nomina.db");
+    files.Prepare();
+    for (const QString& file : {files.DataFile, files.RunsFile})
+        EXPECT_EQ(ModeOf(file), "600") << file.toStdString();
+}
+
+// What the server's libraries make of their own accord, such as the lock files of a database that is being
+// prepared, gets the server's umask.
+TEST(FileModes, TheServerKeepsWhatItsLibrariesMakeItsOwnersAlone)
+{
+    const ScopedUmask umask(022);
+    const TestServer server;
+    const QString status = ReadTextFile(QString("/proc/%1/status").arg(server.ProcessId()));
+    EXPECT_EQ(QRegularExpression(R"(Umask:\s*(\d+))").match(status).captured(1), "0077");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -68,7 +69,8 @@ void Write(QWidget& edit, const QString& text)
 
 void InDialog(const std::function<void()>& open, const std::function<void(QWidget&)>& work)
 {
-    QWidget* const former = QApplication::activeWindow();
+    // The open may close the former window too, as a dialog's button does that asks first.
+    const QPointer<QWidget> former = QApplication::activeWindow();
     const QWidget* const outer = QApplication::activeModalWidget();
     bool opened = false;
 
@@ -90,7 +92,7 @@ void InDialog(const std::function<void()>& open, const std::function<void(QWidge
     watch.stop();
 
     EXPECT_TRUE(opened) << "No dialog opened";
-    if (former)
+    if (former && former->isVisible())
         Present(*former);
 }
 

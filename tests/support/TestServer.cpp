@@ -41,8 +41,10 @@ Variant OpenLoggedIn(SDCOMConnection& connection, const TestServer& server, int 
 
 } // namespace
 
-TestServer::TestServer()
-    : databaseFile_(NewDatabaseFile()), process_(std::make_unique<ServerProcess>(databaseFile_)),
+TestServer::TestServer() : TestServer(NewDatabaseFile()) {}
+
+TestServer::TestServer(const QString& databaseFile)
+    : databaseFile_(databaseFile), process_(std::make_unique<ServerProcess>(databaseFile_)),
       database_(std::make_unique<SqliteConnection>(DatabaseFiles(databaseFile_).OpenBoth()))
 {
 }

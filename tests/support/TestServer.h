@@ -14,6 +14,8 @@ public:
     static constexpr const char* Protocol = "LOCAL";
 
     TestServer();
+    /// Over a database that the test made, which the server takes as it is.
+    explicit TestServer(const QString& databaseFile);
     /// Fails the test when the server crashed, or a sanitizer complained in it.
     ~TestServer();
     Q_DISABLE_COPY_MOVE(TestServer)

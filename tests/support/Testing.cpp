@@ -43,6 +43,10 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("VORELA_TEST_ON_SCREEN"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleMock(&argc, argv);
+    // Qt's own settings, the file dialogs' state, and those of the hosts that tests start stay out of the
+    // user's.
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.filePath("config").toUtf8());
     const QApplication application(argc, argv);
     PrepareApplication();
     testing::UnitTest::GetInstance()->listeners().Append(new SurroundingsListener);
