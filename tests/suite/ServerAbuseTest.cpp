@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QThread>
 #include <QtEndian>
@@ -14,9 +15,13 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <deque>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -48,6 +53,15 @@ public:
             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
             .size();
     }
+    /// Descriptors of the files whose path begins so.
+    qint64 DescriptorsOf(const QString& pathStart) const
+    {
+        const QFileInfoList descriptors =
+            QDir(process_ + "/fd").entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        return std::ranges::count_if(descriptors, [&](const QFileInfo& descriptor) {
+            return descriptor.symLinkTarget().startsWith(pathStart);
+        });
+    }
 
     /// The server does it on its own time; this only gives up after the patience.
     template <typename Condition>
@@ -70,9 +84,14 @@ struct Stranger {
     /// The error text of the reply, or empty for a success.
     QString Call(const VariantArray& request)
     {
-        WriteFrame(Socket, request, Patience);
-        const Variant reply = ReadFrame(Socket, Patience);
+        const Variant reply = Exchange(request);
         return reply.At(0).AsBoolean() ? QString() : reply.At(1).AsString();
+    }
+    /// The login's own error text, or empty when it was accepted.
+    QString LogIn(const VariantArray& request)
+    {
+        const Variant reply = Exchange(request);
+        return reply.At(0).AsBoolean() ? reply.At(1).At(2).AsString() : "refused: " + reply.At(1).AsString();
     }
     /// What the server said, or what ended the wait.
     QString Refusal()
@@ -87,6 +106,13 @@ struct Stranger {
     }
 
     QLocalSocket Socket;
+
+private:
+    Variant Exchange(const VariantArray& request)
+    {
+        WriteFrame(Socket, request, Patience);
+        return ReadFrame(Socket, Patience);
+    }
 };
 
 VariantArray LoginRequest(const TestServer& server)
@@ -187,6 +213,11 @@ TEST_F(ServerAbuse, ALoggedInClientsFrameHoldsLittleMoreMemoryThanItself)
               QList<VariantArray>{{7}});
 }
 
+VariantArray WrongLoginRequest()
+{
+    return {"ProgramLogin", VariantArray{"", TestServer::UserCode, "otra", "", 1, TestServer::Program}};
+}
+
 TEST_F(ServerAbuse, ALoginThatFailsAfterOneThatSucceededLeavesAStranger)
 {
     Stranger once(server);
@@ -227,6 +258,39 @@ TEST_F(ServerAbuse, HoldsFewStrangersAndOpensNoDatabaseForThem)
     EXPECT_EQ(another.Call({"Set_Appserver"}), "");
     EXPECT_THAT(Stranger(server).Refusal(), HasText("demasiadas conexiones sin sesión"));
     EXPECT_EQ(strangers.front().Call({"BuscarFechaServidor"}), "");
+}
+
+TEST_F(ServerAbuse, WrongPasswordsOpenNoDatabase)
+{
+    ExpectValidClientServed();
+    const QString files = QFileInfo(server.DatabaseFile()).canonicalFilePath();
+    const qint64 open = watch.DescriptorsOf(files);
+    ASSERT_GT(open, 0) << "the server keeps its own connection";
+
+    // As many guessers as may be held at once, each on its own connection and thread, guessing in turn.
+    constexpr int Guesses = 20;
+    std::atomic<int> guessing = ApplicationServer::MostStrangers;
+    std::atomic<int> otherReplies = 0;
+    std::vector<std::jthread> guessers;
+    for (int count = 0; count < ApplicationServer::MostStrangers; ++count)
+        guessers.emplace_back([&] {
+            Stranger guesser(server);
+            for (int guess = 0; guess < Guesses; ++guess) {
+                QString error;
+                Raised([&] { error = guesser.LogIn(WrongLoginRequest()); });
+                if (error != "La contraseña no es correcta.")
+                    ++otherReplies;
+            }
+            --guessing;
+        });
+    qint64 most = open;
+    for (; guessing > 0; QThread::msleep(1))
+        most = std::max(most, watch.DescriptorsOf(files));
+    guessers.clear();
+
+    EXPECT_EQ(otherReplies, 0);
+    EXPECT_EQ(most, open);
+    ExpectValidClientServed();
 }
 
 class ServerPatience : public ServerAbuse {
