@@ -222,8 +222,14 @@ TEST_F(ServerAbuse, ALoginThatFailsAfterOneThatSucceededLeavesAStranger)
 {
     Stranger once(server);
     ASSERT_EQ(once.Call(LoginRequest(server)), "");
-    const VariantArray wrong{"", TestServer::UserCode, "otra", "", 1, TestServer::Program};
-    ASSERT_EQ(once.Call({"ProgramLogin", wrong}), "");
+    ASSERT_EQ(once.Call(WrongLoginRequest()), "");
+
+    // It is one of the strangers again: with it, these fill their room.
+    std::deque<Stranger> others;
+    for (int count = 1; count < ApplicationServer::MostStrangers; ++count)
+        others.emplace_back(server);
+    EXPECT_THAT(Stranger(server).Refusal(), HasText("demasiadas conexiones sin sesión"));
+
     EXPECT_EQ(once.Call({"BuscarFechaServidor", QString(100'000, 'x')}),
               "Se recibió un mensaje demasiado grande.");
     EXPECT_TRUE(once.IsClosedByServer());
@@ -321,6 +327,20 @@ TEST_F(ServerPatience, ClosesAConnectionThatDoesNotLogInInTime)
         << " descriptors, " << watch.Threads() << " threads";
 
     EXPECT_EQ(prompt.Call({"BuscarFechaServidor"}), "");
+    ExpectValidClientServed();
+}
+
+TEST_F(ServerPatience, ALoginThatFailsAfterOneThatSucceededHasItsTimeAfresh)
+{
+    Stranger once(server);
+    Stranger silent(server);
+    ASSERT_EQ(once.Call(LoginRequest(server)), "");
+    // The patience that it had since it came has run out by then.
+    ASSERT_TRUE(silent.IsClosedByServer());
+
+    ASSERT_EQ(once.Call(WrongLoginRequest()), "");
+    EXPECT_EQ(once.Call({"Set_Appserver"}), "");
+    EXPECT_TRUE(once.IsClosedByServer());
     ExpectValidClientServed();
 }
 
