@@ -96,9 +96,7 @@ void ApplicationServer::Client::Converse(ServerContext& context, int descriptor)
             const FrameLimits limits{session.IsLoggedIn() ? MaxFrameSize : LargestStrangerFrame,
                                      RequestMemoryPerByte};
             const Variant reply = Answer(session, ReadFrame(socket, -1, limits));
-            Stage stranger = Stage::Stranger;
-            if (session.IsLoggedIn())
-                Standing.compare_exchange_strong(stranger, Stage::LoggedIn);
+            Follow(session);
             WriteFrame(socket, reply);
         }
     } catch (const std::exception& error) {
@@ -108,6 +106,31 @@ void ApplicationServer::Client::Converse(ServerContext& context, int descriptor)
         }
     }
     Link.Cut();
+}
+
+void ApplicationServer::Client::Follow(const ClientSession& session)
+{
+    Stage stage = Standing.load();
+    if (session.IsLoggedIn()) {
+        // Meanwhile the main thread may expire a stranger, or make a logged-out client a stranger again.
+        while ((stage == Stage::Stranger || stage == Stage::LoggedOut) &&
+               !Standing.compare_exchange_weak(stage, Stage::LoggedIn)) {
+        }
+        return;
+    }
+    // Only this thread leaves LoggedIn. The client counts among the strangers at once; its patience starts
+    // afresh on the main thread, whose timer it is. A timer destroyed first takes the queued call with it.
+    if (stage != Stage::LoggedIn)
+        return;
+    Standing = Stage::LoggedOut;
+    QMetaObject::invokeMethod(
+        &Patience,
+        [this] {
+            Stage loggedOut = Stage::LoggedOut;
+            if (Standing.compare_exchange_strong(loggedOut, Stage::Stranger))
+                Patience.start();
+        },
+        Qt::QueuedConnection);
 }
 
 ApplicationServer::ApplicationServer(const QString& databaseFile, const QString& address,

@@ -11,6 +11,8 @@
 #include <list>
 #include <thread>
 
+class ClientSession;
+
 /// Accepts clients on a local socket, and serves each on a thread of its own.
 class ApplicationServer : private QObject {
 public:
@@ -26,8 +28,9 @@ public:
     ~ApplicationServer() override;
 
 private:
-    /// Until its login a client is a stranger, and an expired one is being cut off.
-    enum class Stage { Stranger, Expired, LoggedIn };
+    /// Until its login a client is a stranger, and an expired one is being cut off. A login that fails after
+    /// one that succeeded logs the client out: it is a stranger again once its patience has started afresh.
+    enum class Stage { Stranger, Expired, LoggedIn, LoggedOut };
 
     struct Client {
         Client(ApplicationServer& server, int descriptor);
@@ -47,6 +50,8 @@ private:
     private:
         std::thread Start(ApplicationServer& server, int descriptor);
         void Converse(ServerContext& context, int descriptor);
+        /// On the client's thread, after each request.
+        void Follow(const ClientSession& session);
     };
 
     bool Accept(int descriptor);

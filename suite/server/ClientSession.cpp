@@ -126,11 +126,12 @@ Outcome ClientSession::ProgramLogin(const Variant& input)
         clientSql_.reset();
         database_.reset();
     });
+    CheckPassword(context_.Password, input);
     if (!database_) {
         database_.emplace(context_.Files.OpenBoth());
         clientSql_.emplace(*database_, [this] { return link_.IsLost(); });
     }
-    login_ = CheckLogin(*database_, context_.Password, input);
+    login_ = CheckLogin(*database_, input);
     close.dismiss();
     return Outcome::Success({login_->Session, login_->UserType});
 }

@@ -17,11 +17,14 @@ QByteArray Digest(const QString& password)
 
 } // namespace
 
-Login CheckLogin(SqliteConnection& database, const QString& password, const Variant& request)
+void CheckPassword(const QString& password, const Variant& request)
 {
     if (Digest(request.At(PasswordPlace).AsString()) != Digest(password))
         throw Exception("La contraseña no es correcta.");
+}
 
+Login CheckLogin(SqliteConnection& database, const Variant& request)
+{
     const QString user = Trim(request.At(UserPlace).AsString());
     const Variant type =
         database.Value("SELECT TIP_USUA FROM GN_USUAR WHERE COD_USUA = :USER", {{"USER", user}});

@@ -12,5 +12,8 @@ struct Login {
     QString Program;
 };
 
-/// Takes a login array, and raises unless its password, user and company are good.
-Login CheckLogin(SqliteConnection& database, const QString& password, const Variant& request);
+/// Takes a login array, and raises unless its password is the server's. It needs no database, so that a
+/// stranger's guesses open none.
+void CheckPassword(const QString& password, const Variant& request);
+/// Takes a login array whose password was checked, and raises unless its user and company are good.
+Login CheckLogin(SqliteConnection& database, const Variant& request);

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QThread>
 #include <QtEndian>
@@ -14,9 +15,13 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <deque>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -48,6 +53,15 @@ public:
             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
             .size();
     }
+    /// Descriptors of the files whose path begins so.
+    qint64 DescriptorsOf(const QString& pathStart) const
+    {
+        const QFileInfoList descriptors =
+            QDir(process_ + "/fd").entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        return std::ranges::count_if(descriptors, [&](const QFileInfo& descriptor) {
+            return descriptor.symLinkTarget().startsWith(pathStart);
+        });
+    }
 
     /// The server does it on its own time; this only gives up after the patience.
     template <typename Condition>
@@ -70,9 +84,14 @@ struct Stranger {
     /// The error text of the reply, or empty for a success.
     QString Call(const VariantArray& request)
     {
-        WriteFrame(Socket, request, Patience);
-        const Variant reply = ReadFrame(Socket, Patience);
+        const Variant reply = Exchange(request);
         return reply.At(0).AsBoolean() ? QString() : reply.At(1).AsString();
+    }
+    /// The login's own error text, or empty when it was accepted.
+    QString LogIn(const VariantArray& request)
+    {
+        const Variant reply = Exchange(request);
+        return reply.At(0).AsBoolean() ? reply.At(1).At(2).AsString() : "refused: " + reply.At(1).AsString();
     }
     /// What the server said, or what ended the wait.
     QString Refusal()
@@ -87,6 +106,13 @@ struct Stranger {
     }
 
     QLocalSocket Socket;
+
+private:
+    Variant Exchange(const VariantArray& request)
+    {
+        WriteFrame(Socket, request, Patience);
+        return ReadFrame(Socket, Patience);
+    }
 };
 
 VariantArray LoginRequest(const TestServer& server)
@@ -187,12 +213,23 @@ TEST_F(ServerAbuse, ALoggedInClientsFrameHoldsLittleMoreMemoryThanItself)
               QList<VariantArray>{{7}});
 }
 
+VariantArray WrongLoginRequest()
+{
+    return {"ProgramLogin", VariantArray{"", TestServer::UserCode, "otra", "", 1, TestServer::Program}};
+}
+
 TEST_F(ServerAbuse, ALoginThatFailsAfterOneThatSucceededLeavesAStranger)
 {
     Stranger once(server);
     ASSERT_EQ(once.Call(LoginRequest(server)), "");
-    const VariantArray wrong{"", TestServer::UserCode, "otra", "", 1, TestServer::Program};
-    ASSERT_EQ(once.Call({"ProgramLogin", wrong}), "");
+    ASSERT_EQ(once.Call(WrongLoginRequest()), "");
+
+    // It is one of the strangers again: with it, these fill their room.
+    std::deque<Stranger> others;
+    for (int count = 1; count < ApplicationServer::MostStrangers; ++count)
+        others.emplace_back(server);
+    EXPECT_THAT(Stranger(server).Refusal(), HasText("demasiadas conexiones sin sesión"));
+
     EXPECT_EQ(once.Call({"BuscarFechaServidor", QString(100'000, 'x')}),
               "Se recibió un mensaje demasiado grande.");
     EXPECT_TRUE(once.IsClosedByServer());
@@ -229,6 +266,39 @@ TEST_F(ServerAbuse, HoldsFewStrangersAndOpensNoDatabaseForThem)
     EXPECT_EQ(strangers.front().Call({"BuscarFechaServidor"}), "");
 }
 
+TEST_F(ServerAbuse, WrongPasswordsOpenNoDatabase)
+{
+    ExpectValidClientServed();
+    const QString files = QFileInfo(server.DatabaseFile()).canonicalFilePath();
+    const qint64 open = watch.DescriptorsOf(files);
+    ASSERT_GT(open, 0) << "the server keeps its own connection";
+
+    // As many guessers as may be held at once, each on its own connection and thread, guessing in turn.
+    constexpr int Guesses = 20;
+    std::atomic<int> guessing = ApplicationServer::MostStrangers;
+    std::atomic<int> otherReplies = 0;
+    std::vector<std::jthread> guessers;
+    for (int count = 0; count < ApplicationServer::MostStrangers; ++count)
+        guessers.emplace_back([&] {
+            Stranger guesser(server);
+            for (int guess = 0; guess < Guesses; ++guess) {
+                QString error;
+                Raised([&] { error = guesser.LogIn(WrongLoginRequest()); });
+                if (error != "La contraseña no es correcta.")
+                    ++otherReplies;
+            }
+            --guessing;
+        });
+    qint64 most = open;
+    for (; guessing > 0; QThread::msleep(1))
+        most = std::max(most, watch.DescriptorsOf(files));
+    guessers.clear();
+
+    EXPECT_EQ(otherReplies, 0);
+    EXPECT_EQ(most, open);
+    ExpectValidClientServed();
+}
+
 class ServerPatience : public ServerAbuse {
 protected:
     // Long enough for the logins that must succeed on a busy machine, short enough to wait for.
@@ -257,6 +327,20 @@ TEST_F(ServerPatience, ClosesAConnectionThatDoesNotLogInInTime)
         << " descriptors, " << watch.Threads() << " threads";
 
     EXPECT_EQ(prompt.Call({"BuscarFechaServidor"}), "");
+    ExpectValidClientServed();
+}
+
+TEST_F(ServerPatience, ALoginThatFailsAfterOneThatSucceededHasItsTimeAfresh)
+{
+    Stranger once(server);
+    Stranger silent(server);
+    ASSERT_EQ(once.Call(LoginRequest(server)), "");
+    // The patience that it had since it came has run out by then.
+    ASSERT_TRUE(silent.IsClosedByServer());
+
+    ASSERT_EQ(once.Call(WrongLoginRequest()), "");
+    EXPECT_EQ(once.Call({"Set_Appserver"}), "");
+    EXPECT_TRUE(once.IsClosedByServer());
     ExpectValidClientServed();
 }
 

@@ -78,7 +78,10 @@ TEST_F(ServerCalls, ClientSqlOnlyReadsThroughAProviderAndOnlyChangesRowsOtherwis
                             "VACUUM INTO '" + copy + "'",
                             "SELECT 1; DELETE FROM NM_SUSPG",
                             QString("DELETE FROM NM_SUSPG") + QChar(0) + " WHERE 0",
-                            "-- nothing"};
+                            "-- nothing",
+                            "SELECT hex(fts3_tokenizer('simple'))",
+                            "SELECT FTS3_TOKENIZER('mine', x'0000000000000000')",
+                            "SELECT load_extension('" + copy + "')"};
     const int pending = Count("NM_SUSPG");
 
     for (const QString& sql : never)
@@ -86,6 +89,10 @@ TEST_F(ServerCalls, ClientSqlOnlyReadsThroughAProviderAndOnlyChangesRowsOtherwis
     for (const QString& sql :
          never + QStringList{"DELETE FROM NM_SUSPG RETURNING *", "UPDATE GN_SESIO SET RMT_SESI = 0"})
         EXPECT_THAT(Raised([&] { Query(sql); }), HasText("sentencia")) << qPrintable(sql);
+    // The library's own switch for it lets a bound name through.
+    const QList<Param> simple{{"NAME", DataType::Text, "simple"}};
+    EXPECT_THAT(Raised([&] { Query("SELECT fts3_tokenizer(:NAME)", simple); }),
+                HasText("no puede usar la función 'fts3_tokenizer'"));
 
     EXPECT_EQ(Count("NM_SUSPG"), pending);
     EXPECT_FALSE(QFile::exists(copy));

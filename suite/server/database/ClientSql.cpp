@@ -18,8 +18,25 @@ constexpr const char* RunsRefusal =
 /// What the statement being compiled may do, and why it was refused.
 struct Policy {
     bool ChangesRows = false;
+    const QSet<QByteArray>& RefusedFunctions;
     bool RefusedInRuns = false;
+    QString RefusedFunction;
 };
+
+/// SQLite keeps these for the application's own SQL: they have side effects, or tell more than the data,
+/// such as where the library lies in memory. Its switch for the tokenizer function lets a bound argument
+/// through, and a client binds its own.
+QSet<QByteArray> DirectOnlyFunctions(SqliteConnection& connection)
+{
+    QSet<QByteArray> names;
+    for (const VariantArray& row :
+         connection
+             .Select("SELECT DISTINCT lower(name) FROM pragma_function_list WHERE flags & :DIRECT_ONLY",
+                     {{"DIRECT_ONLY", SQLITE_DIRECTONLY}})
+             .Rows)
+        names << row.first().AsString().toUtf8();
+    return names;
+}
 
 /// Clients clear a session's log (and its header) and register (and its totals) before a run, and do
 /// nothing else to that file: the server alone writes it, and a session number handed out again would mix
@@ -31,11 +48,17 @@ bool ClearsRuns(int action, const char* table)
            std::ranges::any_of(cleared, [table](const char* name) { return qstricmp(table, name) == 0; });
 }
 
-int Authorize(void* data, int action, const char* table, const char*, const char* schema, const char*)
+/// For a function, the second name is the function's.
+int Authorize(void* data, int action, const char* table, const char* name, const char* schema, const char*)
 {
     Policy& policy = *static_cast<Policy*>(data);
-    if (action == SQLITE_SELECT || action == SQLITE_READ || action == SQLITE_FUNCTION ||
-        action == SQLITE_RECURSIVE)
+    if (action == SQLITE_FUNCTION) {
+        if (!policy.RefusedFunctions.contains(QByteArray(name).toLower()))
+            return SQLITE_OK;
+        policy.RefusedFunction = QString::fromUtf8(name);
+        return SQLITE_DENY;
+    }
+    if (action == SQLITE_SELECT || action == SQLITE_READ || action == SQLITE_RECURSIVE)
         return SQLITE_OK;
     if (!policy.ChangesRows ||
         (action != SQLITE_INSERT && action != SQLITE_UPDATE && action != SQLITE_DELETE))
@@ -55,7 +78,8 @@ int Ask(void* question)
 } // namespace
 
 ClientSql::ClientSql(SqliteConnection& connection, std::function<bool()> abandoned)
-    : connection_(connection), abandoned_(std::move(abandoned))
+    : connection_(connection), abandoned_(std::move(abandoned)),
+      refusedFunctions_(DirectOnlyFunctions(connection))
 {
 }
 
@@ -71,7 +95,7 @@ void ClientSql::Execute(const QString& sql, const Bindings& values)
 
 Table ClientSql::RunUnder(bool changesRows, const QString& sql, const Bindings& values)
 {
-    Policy policy{.ChangesRows = changesRows};
+    Policy policy{.ChangesRows = changesRows, .RefusedFunctions = refusedFunctions_};
     sqlite3* handle = connection_.Handle();
     sqlite3_set_authorizer(handle, Authorize, &policy);
     sqlite3_progress_handler(handle, InstructionsBetweenChecks, Ask, &abandoned_);
@@ -84,6 +108,9 @@ Table ClientSql::RunUnder(bool changesRows, const QString& sql, const Bindings& 
     } catch (const Exception&) {
         if (policy.RefusedInRuns)
             throw Exception(RunsRefusal);
+        if (!policy.RefusedFunction.isEmpty())
+            throw Exception(
+                QString("La sentencia no puede usar la función '%1'.").arg(policy.RefusedFunction));
         throw;
     }
 }

@@ -2,8 +2,10 @@
 
 #include "suite/server/database/Sqlite.h"
 
+#include <QSet>
+
 /// Runs the SQL that a client sends, which may never touch the schema, other files, settings or
-/// transactions.
+/// transactions, nor call the functions that SQLite keeps for the application's own SQL.
 class ClientSql {
 public:
     /// A statement is broken off once the function answers true.
@@ -20,4 +22,5 @@ private:
 
     SqliteConnection& connection_;
     std::function<bool()> abandoned_;
+    const QSet<QByteArray> refusedFunctions_;
 };
