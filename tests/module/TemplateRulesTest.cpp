@@ -46,10 +46,12 @@ TEST_F(Editing, Employee)
 
 TEST_F(Editing, ContractCodesMustExistInTheDestination)
 {
-    Play(contract, {{"COD_CARG", "DIS01", "COD_CARG", "ANA01", NotInDestination("DIS01", "Cargo")},
+    Play(contract, {{"COD_CARG", "DIS01", "COD_CARG;NOM_CARG", "ANA01|Analista de costos",
+                     NotInDestination("DIS01", "Cargo")},
                     {"COD_CARG", "AUX01", "NOM_CARG", "Auxiliar administrativo"},
                     {"COD_CARG", Null, "NOM_CARG", ""},
-                    {"COD_CCOS", 90, "COD_CCOS", "10", NotInDestination("90", "Centro de costo")},
+                    {"COD_CCOS", 90, "COD_CCOS;NOM_CCOS", "10|Administración",
+                     NotInDestination("90", "Centro de costo")},
                     {"COD_TNOM", 77, "COD_TNOM;NOM_TNOM", "77|"},
                     {"COD_AREA", 9, "COD_AREA;NOM_AREA", "9|"},
                     {"COD_FREP", Carlos, "APE_FREP;NOM_FREP;CDI_FREP", "Gómez Ruiz|Carlos Andrés|E0002"},
@@ -65,15 +67,15 @@ TEST_F(Editing, ACostCentreIsFoundByANameThatIsNotNullBlankOrNot)
         const char* Name;
         QString Refusal;
         const char* Expected;
-    } cases[] = {{"'   '", NotInDestination("90", "Centro de costo"), "10"},
-                 {"''", NotInDestination("90", "Centro de costo"), "10"},
-                 {"NULL", {}, "90"}};
+    } cases[] = {{"'   '", NotInDestination("90", "Centro de costo"), "10|Administración"},
+                 {"''", NotInDestination("90", "Centro de costo"), "10|Administración"},
+                 {"NULL", {}, "90|"}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.Name);
         server.Execute(
             QString("UPDATE GN_CCOST SET NOM_CCOS = %1 WHERE COD_EMPR = 1 AND COD_CCOS = 90").arg(each.Name));
         Play(contract, {{"COD_CCOS", 10, "NOM_CCOS", "Administración"},
-                        {"COD_CCOS", 90, "COD_CCOS;NOM_CCOS", QString(each.Expected) + "|", each.Refusal}});
+                        {"COD_CCOS", 90, "COD_CCOS;NOM_CCOS", each.Expected, each.Refusal}});
     }
 }
 
@@ -150,8 +152,10 @@ TEST_F(Editing, TheContractRefusesAnAccountingCodeThatTheDestinationLacks)
 {
     const char* branch = "ARB_SUCU;ARB_CSUC";
     Play(contract, {{"ARB_SUCU", 5, "ARB_CSUC;NOM_SUCU", "05|Sucursal Medellín"},
-                    {"ARB_CSUC", "09", branch, "5|05", NotInDestination("0", "Sucursal")},
-                    {"ARB_SUCU", Null, branch, "5|05", NotInDestination("0", "Sucursal")},
+                    {"ARB_CSUC", "09", "ARB_SUCU;ARB_CSUC;NOM_SUCU", "5|05|Sucursal Medellín",
+                     NotInDestination("0", "Sucursal")},
+                    {"ARB_SUCU", Null, "ARB_SUCU;ARB_CSUC;NOM_SUCU", "5|05|Sucursal Medellín",
+                     NotInDestination("0", "Sucursal")},
                     {"ARB_SUCU", 9, branch, "9|"},
                     {"ARB_CARE", "20", "ARB_AREA;NOM_ARSE", "22|Área de operaciones"},
                     {"ARB_CPRO", Null, "ARB_PROY;NOM_PROY", "41|"},
