@@ -33,10 +33,7 @@ void TDtmNmTrasg::EnlazarArbolContable()
     const auto enlazar = [this](const auto& plantilla, auto regla) {
         for (const TReferencia& referencia : TReferencia::De(plantilla))
             for (Field* mitad : {&referencia.Consecutivo, &referencia.Codigo})
-                mitad->OnValidate = [this, regla, referencia, mitad] {
-                    DeshacerSiFalla({&referencia.Pareja(*mitad)},
-                                    [&] { (this->*regla)(referencia, *mitad); });
-                };
+                mitad->OnValidate = [this, regla, referencia, mitad] { (this->*regla)(referencia, *mitad); };
     };
     enlazar(CdsNmContr, &TDtmNmTrasg::ValidarReferenciaDelContrato);
     enlazar(CdsNmDisev, &TDtmNmTrasg::CdsNmDisevARB_SEVEValidate);

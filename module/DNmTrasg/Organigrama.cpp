@@ -21,9 +21,7 @@ Variant CodigoCombinado(const QList<Field*>& codigos, int niveles)
 
 void TDtmNmTrasg::EnlazarOrganigrama()
 {
-    CdsNmContr.COD_ARBO.OnValidate = [this] {
-        DeshacerSiFalla({&CdsNmContr.IDE_ARBO}, [this] { CdsNmContrCOD_ARBOValidate(); });
-    };
+    CdsNmContr.COD_ARBO.OnValidate = [this] { CdsNmContrCOD_ARBOValidate(); };
     CdsNmContr.RMT_NIVE.OnValidate = [this] { CdsNmContrRMT_NIVEValidate(); };
 }
 
@@ -54,8 +52,7 @@ void TDtmNmTrasg::CdsNmContrCOD_ARBOValidate()
 void TDtmNmTrasg::CdsNmContrRMT_NIVEValidate()
 {
     if (!FLlenarCDS) {
-        DeshacerSiFalla(CodigosDeNivel() << &CdsNmContr.COD_NIVE,
-                        [this] { DerivarNiveles(EmpresaDestino()); });
+        DerivarNiveles(EmpresaDestino());
         return;
     }
     try {

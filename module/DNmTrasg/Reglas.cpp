@@ -34,17 +34,3 @@ void AsignarSinValidar(Field& campo, const Variant& valor)
     const auto sinValidar = campo.WithoutValidation();
     campo.Set(valor);
 }
-
-void DeshacerSiFalla(const QList<Field*>& campos, const std::function<void()>& regla)
-{
-    VariantArray anteriores;
-    for (const Field* campo : campos)
-        anteriores << campo->Value();
-    try {
-        regla();
-    } catch (const Exception&) {
-        for (qsizetype i = 0; i < campos.size(); ++i)
-            AsignarSinValidar(*campos[i], anteriores[i]);
-        throw;
-    }
-}

@@ -19,5 +19,3 @@ bool EmpiezaPor(const Field& campo, const QString& letras);
 QStringList Codigos(const QList<Choice>& opciones);
 
 void AsignarSinValidar(Field& campo, const Variant& valor);
-/// Runs a rule that writes other fields than its own. When it refuses, they get their values back.
-void DeshacerSiFalla(const QList<Field*>& campos, const std::function<void()>& regla);

@@ -70,14 +70,21 @@ void Field::Set(const Variant& value)
                                QuotedStr(Trim(DisplayLabel))));
 
     Variant converted = Convert(value);
-    Variant former = std::exchange(owner_.buffer_[index_], std::move(converted));
-    const auto tellControls = qScopeGuard([this] { owner_.Notify(DataSet::RecordChange, this); });
+    const bool validates = validating_ && OnValidate;
+    // What the rule writes into the record's other fields, such as a code's name, goes with a refusal too.
+    VariantArray former = validates ? owner_.buffer_ : VariantArray();
+    const int record = owner_.RecNo();
+    owner_.buffer_[index_] = std::move(converted);
+    bool refused = false;
+    const auto tellControls =
+        qScopeGuard([this, &refused] { owner_.Notify(DataSet::RecordChange, refused ? nullptr : this); });
     try {
-        if (validating_ && OnValidate)
+        if (validates)
             OnValidate();
     } catch (...) {
-        if (owner_.IsEditing())
-            owner_.buffer_[index_] = std::move(former);
+        refused = true;
+        if (owner_.IsEditing() && owner_.RecNo() == record)
+            owner_.buffer_ = std::move(former);
         throw;
     }
     if (OnChange)

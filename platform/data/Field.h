@@ -25,7 +25,8 @@ public:
     bool ShownAsMoney = Type.Kind == DataType::Currency;
     int Tag = 0;
 
-    /// Runs on every assignment, while the field already reads as the new value; throwing refuses it.
+    /// Runs on every assignment, while the field already reads as the new value; throwing refuses it, and
+    /// leaves the record as it was before the assignment.
     std::function<void()> OnValidate;
     /// Runs once the value has been accepted.
     std::function<void()> OnChange;

@@ -9,8 +9,11 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 
+#include <deque>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -28,6 +31,45 @@ QMessageBox::Icon BoxIcon(Prompt::Icons icon)
     case Prompt::NoIcon: break;
     }
     return QMessageBox::NoIcon;
+}
+
+std::unique_ptr<QMessageBox> MakeBox(const Prompt& prompt, QWidget* parent)
+{
+    const bool question = prompt.Buttons != Prompt::Ok;
+    auto box = std::make_unique<QMessageBox>(
+        BoxIcon(prompt.Icon), prompt.Caption.isEmpty() ? Application().Title : prompt.Caption, QString(),
+        question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(SplitLines(prompt.Text).join(u'\n'));
+    box->setWindowFlag(Qt::WindowStaysOnTopHint, prompt.OnTop);
+    if (question)
+        box->setDefaultButton(prompt.Buttons == Prompt::DefaultYesOrNo ? QMessageBox::Yes : QMessageBox::No);
+    return box;
+}
+
+/// Notices that don't wait are shown one at a time, in the order they came.
+std::deque<Prompt> pendingNotices;
+QPointer<QMessageBox> openNotice;
+
+void ShowNextNotice()
+{
+    if (openNotice || pendingNotices.empty())
+        return;
+    // Over the window that outlives the dialogs, which may close before the notice does.
+    QWidget* owner = QApplication::activeWindow();
+    while (owner && owner->parentWidget())
+        owner = owner->parentWidget()->window();
+    openNotice = MakeBox(pendingNotices.front(), owner).release();
+    pendingNotices.pop_front();
+    openNotice->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(openNotice, &QDialog::finished, openNotice, &QObject::deleteLater);
+    QObject::connect(openNotice, &QObject::destroyed, [] {
+        openNotice = nullptr;
+        // Later, since the window that owned it may be on its way out too.
+        if (QCoreApplication* const application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(application, ShowNextNotice, Qt::QueuedConnection);
+    });
+    openNotice->show();
 }
 
 int Execute(QDialog& dialog)
@@ -52,16 +94,13 @@ QString PathArgument(const QString& path)
 
 bool Prompter::Show(const Prompt& prompt)
 {
-    const bool question = prompt.Buttons != Prompt::Ok;
-    QMessageBox box(BoxIcon(prompt.Icon), prompt.Caption.isEmpty() ? Application().Title : prompt.Caption, {},
-                    question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.setText(SplitLines(prompt.Text).join(u'\n'));
-    box.setWindowFlag(Qt::WindowStaysOnTopHint, prompt.OnTop);
-    if (question)
-        box.setDefaultButton(prompt.Buttons == Prompt::DefaultYesOrNo ? QMessageBox::Yes : QMessageBox::No);
-    return Execute(box) == QMessageBox::Yes || !question;
+    if (!prompt.Waits) {
+        pendingNotices.push_back(prompt);
+        ShowNextNotice();
+        return true;
+    }
+    const std::unique_ptr<QMessageBox> box = MakeBox(prompt, QApplication::activeWindow());
+    return Execute(*box) == QMessageBox::Yes || prompt.Buttons == Prompt::Ok;
 }
 
 std::optional<QString> Prompter::Input(const QString& caption, const QString& label, const QString& text)
@@ -85,13 +124,16 @@ Prompter& SetPrompter(Prompter& prompter)
 
 void ShowMessage(const QString& text, const QString& caption, Prompt::Icons icon)
 {
-    currentPrompter->Show({text, caption, icon});
+    // From an event that interrupts a run, a load or a dialog, a box of its own would nest another loop
+    // above theirs, and they could not go on until it closed.
+    currentPrompter->Show({.Text = text, .Caption = caption, .Icon = icon, .Waits = !InNestedLoop()});
 }
 
 bool Confirm(Prompt question)
 {
     if (question.Buttons == Prompt::Ok)
         question.Buttons = Prompt::YesOrDefaultNo;
+    question.Waits = true;
     return currentPrompter->Show(question);
 }
 

@@ -17,6 +17,9 @@ struct Prompt {
     Icons Icon = NoIcon;
     Choices Buttons = Ok;
     bool OnTop = false;
+    /// False for a notice that comes while other work goes on, which must not wait behind it: the box then
+    /// shows without holding its caller up, and counts as answered OK at once. A question always waits.
+    bool Waits = true;
 };
 
 /// The one route to message boxes and to other programs. Tests put their own in its place.
@@ -34,6 +37,7 @@ public:
 /// Returns the former one.
 Prompter& SetPrompter(Prompter& prompter);
 
+/// A notice with OK alone. From an event that interrupts other work it doesn't wait (see InNestedLoop).
 void ShowMessage(const QString& text, const QString& caption = {}, Prompt::Icons icon = Prompt::NoIcon);
 /// A Yes/No question, with No as its default unless the prompt says otherwise.
 bool Confirm(Prompt question);

@@ -107,7 +107,7 @@ TEST_F(FirstUse, AWindowClosedInMidLoadSaysWhyItStaysOpen)
             const auto* const title = window->findChild<QLabel*>("lblMensaje");
             if (window->isVisible() && title && title->text() == "Carga de datos de empleado") {
                 watch.stop();
-                User().Expect("Hay una operación en curso: la ventana se podrá cerrar cuando termine.");
+                User().Hold("Hay una operación en curso: la ventana se podrá cerrar cuando termine.");
                 refused = !Close();
             }
         }
@@ -117,6 +117,8 @@ TEST_F(FirstUse, AWindowClosedInMidLoadSaysWhyItStaysOpen)
 
     EXPECT_TRUE(refused);
     EXPECT_EQ(Text("DBEdtCodEmpl"), "1010203040") << "the load went on";
+    EXPECT_TRUE(User().Holding()) << "behind the notice, which is still up";
+    User().Answer();
     EXPECT_TRUE(Close());
 }
 

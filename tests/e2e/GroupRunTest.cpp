@@ -180,6 +180,24 @@ TEST_F(GroupRun, NothingInterruptsARun)
     EXPECT_TRUE(Close());
 }
 
+TEST_F(GroupRun, TheRunGoesOnBehindTheNoticeThatItIsInTheWay)
+{
+    Server.Execute(MissingPost);
+    Prepare();
+    DuringTheRun([this] { EXPECT_FALSE(Close()); });
+    User().Expect("Se va a iniciar el proceso de sustitución patronal");
+    User().Hold("Hay una operación en curso: la ventana se podrá cerrar cuando termine.");
+    User().Expect(Satisfactory);
+    Click("BitBtnAcepta");
+
+    EXPECT_TRUE(Interrupted);
+    EXPECT_TRUE(User().Holding()) << "the notice is still up";
+    EXPECT_EQ(Moved(), 20);
+    EXPECT_THAT(User().Shown.last().Text, HasText(Satisfactory));
+    User().Answer();
+    EXPECT_TRUE(Close());
+}
+
 TEST_F(GroupRun, ACancelledRunWarnsOffersItsReportAndLeavesItsPackageUndone)
 {
     // With the post that the destination lacked, only the cancellation keeps the run from success. The first

@@ -224,6 +224,31 @@ TEST_F(ReviewPages, EachLookupListsItsCompanysRowsAndFillsItsFields)
     }
 }
 
+TEST_F(ReviewPages, ARefusedCodeGivesBackTheFormerOneWithItsDescription)
+{
+    const struct {
+        const char* edit;
+        const char* typed;
+        const char* description;
+        const char* former;
+        const char* named;
+    } cases[] = {
+        {"DBEcod_ccos", "90", "DBEdtNomCcos", "10", "Administración"},
+        {"DBEcod_carg", "DIS01", "DBEdtNomCarg", "ANA01", "Analista de costos"},
+        {"DBEdtArbCsuc", "09", "DBEdtNomSucu", "01", "Sucursal Bogotá"},
+    };
+    LoadFitContract();
+    for (const auto& code : cases) {
+        SCOPED_TRACE(code.edit);
+        Reach(code.edit);
+        EXPECT_EQ(Text(code.description), QString(code.named)) << "as loaded";
+        User().Expect("no fue hallado en la empresa de destino.");
+        Type(code.edit, code.typed);
+        EXPECT_EQ(Text(code.edit), QString(code.former));
+        EXPECT_EQ(Text(code.description), QString(code.named));
+    }
+}
+
 TEST_F(ReviewPages, TheTemplatesSavedOnClosingOpenInTheNextSession)
 {
     Open(1, TestServer::UserCode, "CONFLOCAL");

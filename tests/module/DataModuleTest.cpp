@@ -139,7 +139,8 @@ TEST_F(Parameters, EachCodeIsNamedByItsOwnCompany)
         QString shown;
     } cases[] = {
         {params.COD_MDEJ, "SUS", Nothing, params.NOM_MDEJ, "Sustitución patronal"},
-        {params.COD_MDEJ, "PEN", NotInDestination("PEN", "Motivo de dejación"), params.NOM_MDEJ, ""},
+        {params.COD_MDEJ, "PEN", NotInDestination("PEN", "Motivo de dejación"), params.NOM_MDEJ,
+         "Sustitución patronal"},
         {params.COD_MDEJ, "XXX", Nothing, params.NOM_MDEJ, ""},
         {params.COD_ESCA, "TRA", Nothing, params.NOM_ESCA, "Trasladado"},
         {params.COD_ESCA, "ENC", Nothing, params.NOM_ESCA, ""},

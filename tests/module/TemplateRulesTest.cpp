@@ -22,6 +22,24 @@ protected:
             EXPECT_EQ(Shown(dataSet, step.Fields), step.Expected);
         }
     }
+
+    /// Types a cost centre that only the template's own company has, under each name that its catalogue may
+    /// give it. Any name but a null one finds it, and has it checked against the destination at once.
+    void PlayCostCentreNames(DataSet& dataSet, int company, int code, const QString& label)
+    {
+        const QString typed = QString::number(code);
+        for (const QString name : {"'   '", "''", "NULL"}) {
+            SCOPED_TRACE(name.toStdString());
+            server.Execute(QString("UPDATE GN_CCOST SET NOM_CCOS = %1 WHERE COD_EMPR = %2 AND COD_CCOS = %3")
+                               .arg(name)
+                               .arg(company)
+                               .arg(code));
+            const bool found = name != "NULL";
+            Play(dataSet, {{"COD_CCOS", 10, "NOM_CCOS", "Administración"},
+                           {"COD_CCOS", code, "COD_CCOS;NOM_CCOS", found ? "10|Administración" : typed + "|",
+                            found ? NotInDestination(typed, label) : QString()}});
+        }
+    }
 };
 
 TEST_F(Editing, Employee)
@@ -46,10 +64,12 @@ TEST_F(Editing, Employee)
 
 TEST_F(Editing, ContractCodesMustExistInTheDestination)
 {
-    Play(contract, {{"COD_CARG", "DIS01", "COD_CARG", "ANA01", NotInDestination("DIS01", "Cargo")},
+    Play(contract, {{"COD_CARG", "DIS01", "COD_CARG;NOM_CARG", "ANA01|Analista de costos",
+                     NotInDestination("DIS01", "Cargo")},
                     {"COD_CARG", "AUX01", "NOM_CARG", "Auxiliar administrativo"},
                     {"COD_CARG", Null, "NOM_CARG", ""},
-                    {"COD_CCOS", 90, "COD_CCOS", "10", NotInDestination("90", "Centro de costo")},
+                    {"COD_CCOS", 90, "COD_CCOS;NOM_CCOS", "10|Administración",
+                     NotInDestination("90", "Centro de costo")},
                     {"COD_TNOM", 77, "COD_TNOM;NOM_TNOM", "77|"},
                     {"COD_AREA", 9, "COD_AREA;NOM_AREA", "9|"},
                     {"COD_FREP", Carlos, "APE_FREP;NOM_FREP;CDI_FREP", "Gómez Ruiz|Carlos Andrés|E0002"},
@@ -61,20 +81,20 @@ TEST_F(Editing, ContractCodesMustExistInTheDestination)
 TEST_F(Editing, ACostCentreIsFoundByANameThatIsNotNullBlankOrNot)
 {
     // Cost centre 90 is in the origin alone.
-    const struct {
-        const char* Name;
-        QString Refusal;
-        const char* Expected;
-    } cases[] = {{"'   '", NotInDestination("90", "Centro de costo"), "10"},
-                 {"''", NotInDestination("90", "Centro de costo"), "10"},
-                 {"NULL", {}, "90"}};
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.Name);
-        server.Execute(
-            QString("UPDATE GN_CCOST SET NOM_CCOS = %1 WHERE COD_EMPR = 1 AND COD_CCOS = 90").arg(each.Name));
-        Play(contract, {{"COD_CCOS", 10, "NOM_CCOS", "Administración"},
-                        {"COD_CCOS", 90, "COD_CCOS;NOM_CCOS", QString(each.Expected) + "|", each.Refusal}});
-    }
+    PlayCostCentreNames(contract, 1, 90, "Centro de costo");
+}
+
+TEST_F(Editing, TheDistributionsCostCentreIsFoundTheSameWay)
+{
+    // The templates kept while a population of another destination opens: the distribution's rows are still
+    // of the first one, which alone has cost centre 95.
+    server.Execute("INSERT INTO GN_CCOST VALUES (2, 95, 'Empaque', 'A');"
+                   "UPDATE NM_SUSPG SET COD_EMDE = 3 WHERE COD_EMPL = 1012345678");
+    User().Expect(ReloadQuestion, false);
+    ASSERT_EQ(OpenOnly(Carlos), Nothing);
+    ASSERT_EQ(Shown(params, "COD_EMDE"), "3");
+    ASSERT_EQ(Shown(distribution, "COD_EMPR;COD_EMPL"), "2|1010203040");
+    PlayCostCentreNames(distribution, 2, 95, "Código centro de costo");
 }
 
 TEST_F(Editing, SalaryChangesKeepTheOriginsAmountAsThePreviousOne)
@@ -150,8 +170,10 @@ TEST_F(Editing, TheContractRefusesAnAccountingCodeThatTheDestinationLacks)
 {
     const char* branch = "ARB_SUCU;ARB_CSUC";
     Play(contract, {{"ARB_SUCU", 5, "ARB_CSUC;NOM_SUCU", "05|Sucursal Medellín"},
-                    {"ARB_CSUC", "09", branch, "5|05", NotInDestination("0", "Sucursal")},
-                    {"ARB_SUCU", Null, branch, "5|05", NotInDestination("0", "Sucursal")},
+                    {"ARB_CSUC", "09", "ARB_SUCU;ARB_CSUC;NOM_SUCU", "5|05|Sucursal Medellín",
+                     NotInDestination("0", "Sucursal")},
+                    {"ARB_SUCU", Null, "ARB_SUCU;ARB_CSUC;NOM_SUCU", "5|05|Sucursal Medellín",
+                     NotInDestination("0", "Sucursal")},
                     {"ARB_SUCU", 9, branch, "9|"},
                     {"ARB_CARE", "20", "ARB_AREA;NOM_ARSE", "22|Área de operaciones"},
                     {"ARB_CPRO", Null, "ARB_PROY;NOM_PROY", "41|"},

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -32,6 +33,7 @@ class SurroundingsListener : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override
     {
         EXPECT_TRUE(User().AllShown()) << "An expected message box never showed.";
+        EXPECT_FALSE(User().Holding()) << "A held message box was never answered.";
         surroundings.reset();
     }
 };
@@ -103,7 +105,19 @@ void ScriptedUser::ExpectInput(const QString& label, const QString& answer)
     expected_.push_back({label, answer});
 }
 
-std::optional<Variant> ScriptedUser::TakeAnswer(const QString& text)
+void ScriptedUser::Hold(const QString& text)
+{
+    expected_.push_back({text, true, true});
+}
+
+void ScriptedUser::Answer(bool answer)
+{
+    EXPECT_TRUE(holding_) << "No message box is held open.";
+    holding_ = false;
+    heldAnswer_ = answer;
+}
+
+std::optional<ScriptedUser::Expected> ScriptedUser::Take(const QString& text)
 {
     if (expected_.empty()) {
         ADD_FAILURE() << "Unexpected message box: " << text.toStdString();
@@ -112,7 +126,13 @@ std::optional<Variant> ScriptedUser::TakeAnswer(const QString& text)
     const Expected next = expected_.front();
     expected_.pop_front();
     EXPECT_THAT(text, HasText(next.Text));
-    return next.Answer;
+    return next;
+}
+
+std::optional<Variant> ScriptedUser::TakeAnswer(const QString& text)
+{
+    const auto next = Take(text);
+    return next ? std::optional(next->Answer) : std::nullopt;
 }
 
 bool ScriptedUser::Show(const Prompt& prompt)
@@ -120,7 +140,29 @@ bool ScriptedUser::Show(const Prompt& prompt)
     Shown << prompt;
     if (expected_.empty() && Otherwise)
         return Otherwise(prompt);
+    if (!expected_.empty() && expected_.front().Held)
+        return ShowHeld(prompt);
     return TakeAnswer(prompt.Text).value_or(false).AsBoolean();
+}
+
+bool ScriptedUser::ShowHeld(const Prompt& prompt)
+{
+    Take(prompt.Text);
+    EXPECT_FALSE(holding_) << "Two message boxes are held open at once.";
+    holding_ = true;
+    if (!prompt.Waits)
+        return true;
+
+    QTimer patience;
+    patience.setSingleShot(true);
+    patience.start(60'000);
+    WaitUntil([&] { return !holding_ || !patience.isActive(); });
+    if (holding_) {
+        ADD_FAILURE() << "Nothing answered the held message box, and its caller waited a minute for it: "
+                      << prompt.Text.toStdString();
+        holding_ = false;
+    }
+    return heldAnswer_;
 }
 
 std::optional<QString> ScriptedUser::Input(const QString&, const QString& label, const QString&)

@@ -38,6 +38,12 @@ public:
     void Expect(const QString& text, bool answer = true);
     /// The next input box gets this answer.
     void ExpectInput(const QString& label, const QString& answer);
+    /// The next box must hold this text, and stays open until Answer. Meanwhile a box that waits keeps its
+    /// caller waiting, in a loop of events as a real one does, for a minute at most.
+    void Hold(const QString& text);
+    bool Holding() const { return holding_; }
+    /// Closes the held box with this answer (true for Yes).
+    void Answer(bool answer = true);
     bool AllShown() const { return expected_.empty(); }
 
     /// When set, answers the boxes that come while none is expected.
@@ -54,10 +60,15 @@ private:
     struct Expected {
         QString Text;
         Variant Answer;
+        bool Held = false;
     };
+    std::optional<Expected> Take(const QString& text);
     std::optional<Variant> TakeAnswer(const QString& text);
+    bool ShowHeld(const Prompt& prompt);
 
     std::deque<Expected> expected_;
+    bool holding_ = false;
+    bool heldAnswer_ = false;
 };
 
 /// The running test's user.

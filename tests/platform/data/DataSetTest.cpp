@@ -60,21 +60,30 @@ TEST_F(DataSetTest, EveryAssignmentValidatesTheNewValueThenChangesThenTellsContr
               "validate ,change,ENTIDAD,validate 7,change,ENTIDAD,change,ENTIDAD,validate 8,change,ENTIDAD");
 }
 
-TEST_F(DataSetTest, ARefusalRestoresTheValueAndAHandlersOwnClearingStands)
+TEST_F(DataSetTest, ARefusalRestoresTheRecordAndAHandlersOwnClearingStands)
 {
     cuentas.Put("EPS", 1);
     cuentas.Edit();
+    cuentas.NOMBRE.Set("Salud");
+    // As a code's rule names it before it looks for it elsewhere.
     cuentas.ENTIDAD.OnValidate = [&] {
+        cuentas.NOMBRE.Clear();
         if (cuentas.ENTIDAD.AsInteger() == 2)
             throw Exception("No");
         if (cuentas.ENTIDAD.AsInteger() == 3)
             cuentas.ENTIDAD.Clear();
     };
+    QList<Field*> heard;
+    const QObject control;
+    QObject::connect(&cuentas, &DataSet::DataChanged, &control, [&](Field* field) { heard << field; });
 
     EXPECT_EQ(Raised([&] { cuentas.ENTIDAD.Set(2); }), "No");
     EXPECT_EQ(cuentas.ENTIDAD.AsInteger(), 1);
+    EXPECT_EQ(cuentas.NOMBRE.AsString(), "Salud");
+    EXPECT_EQ(heard.last(), nullptr) << "every control shows its field again";
     cuentas.ENTIDAD.Set(3);
     EXPECT_TRUE(cuentas.ENTIDAD.IsNull());
+    EXPECT_TRUE(cuentas.NOMBRE.IsNull());
 }
 
 TEST_F(DataSetTest, TextIsCutAndPaddedAndBadValuesNameTheField)
