@@ -13,17 +13,26 @@ using testing::Not;
 constexpr int Patience = 60'000;
 const char* const Cancelled = "<%CANCELADO%>1";
 
-/// A worker whose call stays open while the test goes on.
+/// A worker, logged in on a connection of its own, whose call stays open while the test goes on.
 class PendingCall {
 public:
-    PendingCall(const QString& address, const QString& password, const VariantArray& package)
+    PendingCall(const QString& address, const QString& password)
     {
         socket_.connectToServer(address);
         const VariantArray login{"", TestServer::UserCode, password, "", 1, TestServer::Program};
         WriteFrame(socket_, VariantArray{"ProgramLogin", login});
-        ReadFrame(socket_);
-        WriteFrame(socket_, VariantArray{"Procesar", package});
+        Session = ReadFrame(socket_, Patience).At(1).At(1).At(0).AsInteger();
     }
+    PendingCall(const QString& address, const QString& password, const VariantArray& package)
+        : PendingCall(address, password)
+    {
+        Start(package);
+    }
+
+    /// That of its own login.
+    int Session = 0;
+
+    void Start(const VariantArray& package) { WriteFrame(socket_, VariantArray{"Procesar", package}); }
 
     FunctionReply Await()
     {
@@ -80,7 +89,9 @@ protected:
 TEST_F(PackageRuns, ThreePackagesLeaveTheSameRowsAsOne)
 {
     const TestServer reference;
-    PendingCall(reference.Address(), reference.Password(), Package()).Await();
+    PendingCall alone(reference.Address(), reference.Password());
+    alone.Start(Naming(alone.Session, Package()));
+    alone.Await();
 
     // The client counted the population once, before any package; the first has committed, and so
     // shortened the list of pending rows, before the others begin.
@@ -110,7 +121,8 @@ TEST_F(PackageRuns, TwoServersOnOneFileMoveEachContractOnce)
 
     HoldTheData();
     PendingCall here = Send(Package());
-    PendingCall there(other.Address(), other.Password(), Package());
+    PendingCall there(other.Address(), other.Password());
+    there.Start(Naming(there.Session, Package()));
     server.Execute("ROLLBACK");
 
     EXPECT_EQ(here.Await().Result, 0);
@@ -151,6 +163,36 @@ TEST_F(PackageRuns, ACancellationReachesAPackageThatWaitsOrHasNotArrivedButNotTh
     ExpectNothingMovedAndASecondRunFinishes();
 }
 
+TEST_F(PackageRuns, ASessionCanOnlyBeNamedByTheUserThatThisServerGaveItTo)
+{
+    SDCOMConnection auxiliar;
+    const int ofAuxiliar = server.LogIn(auxiliar, 1, "AUXILIAR");
+    const struct {
+        SDCOMConnection& Caller;
+        QString User;
+        int Named;
+    } strangers[] = {
+        {auxiliar, "AUXILIAR", session}, {client, "NOMINA", ofAuxiliar}, {client, "NOMINA", 99999}};
+    for (const auto& [caller, user, named] : strangers) {
+        SCOPED_TRACE(QString("%1 names %2").arg(user).arg(named).toStdString());
+        const std::pair<const char*, VariantArray> calls[] = {
+            {"Procesar", Naming(named, Package())},
+            {"&CerrarProceso", {named}},
+            {"&SolicitarCancelacion", {"<%PARAMETROS%>", "gInSesionID", named}},
+        };
+        for (const auto& [function, input] : calls) {
+            const FunctionReply reply = CallFunction(caller, function, input);
+            EXPECT_EQ(reply.Result, 1) << function;
+            EXPECT_EQ(reply.Error, QString("La sesión %1 no fue abierta por el usuario %2 en este servidor.")
+                                       .arg(named)
+                                       .arg(user))
+                << function;
+        }
+    }
+    EXPECT_EQ(Count("GN_DLOGE") + Count("GN_RGPRO"), 0);
+    ExpectNothingMovedAndASecondRunFinishes();
+}
+
 TEST_F(PackageRuns, ALostClientRollsItsPackageBack)
 {
     StartSlowPackage();
@@ -165,7 +207,7 @@ TEST_F(PackageRuns, ACrashRollsItsPackageBack)
     StartSlowPackage();
     server.Kill();
     server.Restart();
-    server.LogIn(client);
+    session = server.LogIn(client);
     ExpectNothingMovedAndASecondRunFinishes();
 }
 

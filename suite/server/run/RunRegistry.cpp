@@ -1,5 +1,6 @@
 #include "suite/server/run/RunRegistry.h"
 
+#include "platform/runtime/Exception.h"
 #include "suite/server/run/ReceivedPackage.h"
 
 Table RunState::Population(const std::function<Table()>& read)
@@ -8,6 +9,22 @@ Table RunState::Population(const std::function<Table()>& read)
     if (!population_)
         population_ = read();
     return *population_;
+}
+
+void RunRegistry::HandOut(int session, const QString& user)
+{
+    const std::scoped_lock lock(mutex_);
+    owners_.insert(session, *users_.insert(user));
+}
+
+void RunRegistry::Verify(int session, const QString& user)
+{
+    const std::scoped_lock lock(mutex_);
+    const auto owner = owners_.constFind(session);
+    if (owner == owners_.cend() || *owner != user)
+        throw Exception(QString("La sesión %1 no fue abierta por el usuario %2 en este servidor.")
+                            .arg(session)
+                            .arg(user));
 }
 
 std::shared_ptr<RunState> RunRegistry::Join(const ReceivedPackage& package)

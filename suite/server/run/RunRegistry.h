@@ -28,9 +28,14 @@ private:
     std::optional<Table> population_;
 };
 
-/// The current run of each session. Any thread may use it.
+/// The sessions that this server handed out, and the current run of each. Any thread may use it.
 class RunRegistry {
 public:
+    /// A login on this server gave the user that session.
+    void HandOut(int session, const QString& user);
+    /// Raises unless this server handed the session out to that user.
+    void Verify(int session, const QString& user);
+
     /// The run that a package belongs to.
     std::shared_ptr<RunState> Join(const ReceivedPackage& package);
     /// Also stops the packages of that run that have not arrived yet, be it all of them.
@@ -48,5 +53,9 @@ private:
     };
 
     std::mutex mutex_;
+    /// For the server's life: a window whose connection broke logs in again, and goes on naming its first
+    /// session, under which its log is kept. The users' names are shared.
+    QHash<int, QString> owners_;
+    QSet<QString> users_;
     QHash<int, Entry> runs_;
 };
