@@ -28,7 +28,8 @@ Variant BehindName(const Variant& request)
 
 } // namespace
 
-ClientSession::ClientSession(ServerContext& context, const ClientLink& link) : context_(context), link_(link)
+ClientSession::ClientSession(ServerContext& context, const ClientLink& link)
+    : context_(context), link_(link), sessions_(context.Runs)
 {
 }
 
@@ -122,6 +123,7 @@ Outcome ClientSession::Invoke(Function function, const Variant& input)
 Outcome ClientSession::ProgramLogin(const Variant& input)
 {
     login_.reset();
+    sessions_.ReleaseAll();
     auto close = qScopeGuard([this] {
         clientSql_.reset();
         database_.reset();
@@ -132,6 +134,7 @@ Outcome ClientSession::ProgramLogin(const Variant& input)
     }
     login_ = CheckLogin(*database_, context_.Password, input);
     context_.Runs.HandOut(login_->Session, login_->UserCode);
+    Named(login_->Session);
     close.dismiss();
     return Outcome::Success({login_->Session, login_->UserType});
 }
@@ -190,7 +193,7 @@ Outcome ClientSession::RunPackage(const Variant& input, void (*work)(PackageRun&
 /// window that logged in again names its first one.
 int ClientSession::Named(int session)
 {
-    context_.Runs.Verify(session, login_->UserCode);
+    sessions_.Hold(session, login_->UserCode);
     return session;
 }
 

@@ -56,4 +56,5 @@ private:
     std::optional<SqliteConnection> database_;
     std::optional<ClientSql> clientSql_;
     std::optional<Login> login_;
+    SessionHolds sessions_;
 };

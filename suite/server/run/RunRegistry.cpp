@@ -17,7 +17,7 @@ void RunRegistry::HandOut(int session, const QString& user)
     owners_.insert(session, *users_.insert(user));
 }
 
-void RunRegistry::Verify(int session, const QString& user)
+void RunRegistry::Hold(int session, const QString& user)
 {
     const std::scoped_lock lock(mutex_);
     const auto owner = owners_.constFind(session);
@@ -25,6 +25,18 @@ void RunRegistry::Verify(int session, const QString& user)
         throw Exception(QString("La sesión %1 no fue abierta por el usuario %2 en este servidor.")
                             .arg(session)
                             .arg(user));
+    ++holders_[session];
+}
+
+void RunRegistry::Release(int session)
+{
+    // Freed once the lock is released, since a population may take a while.
+    std::shared_ptr<RunState> dropped;
+    const std::scoped_lock lock(mutex_);
+    if (--holders_[session] > 0)
+        return;
+    holders_.remove(session);
+    dropped = runs_.take(session).State;
 }
 
 std::shared_ptr<RunState> RunRegistry::Join(const ReceivedPackage& package)
@@ -56,4 +68,19 @@ void RunRegistry::Close(int session)
 {
     const std::scoped_lock lock(mutex_);
     runs_.take(session).State->Cancelled = true;
+}
+
+void SessionHolds::Hold(int session, const QString& user)
+{
+    if (held_.contains(session))
+        return;
+    registry_.Hold(session, user);
+    held_.insert(session);
+}
+
+void SessionHolds::ReleaseAll()
+{
+    for (const int session : std::as_const(held_))
+        registry_.Release(session);
+    held_.clear();
 }
