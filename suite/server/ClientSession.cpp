@@ -28,7 +28,8 @@ Variant BehindName(const Variant& request)
 
 } // namespace
 
-ClientSession::ClientSession(ServerContext& context, const ClientLink& link) : context_(context), link_(link)
+ClientSession::ClientSession(ServerContext& context, const ClientLink& link)
+    : context_(context), link_(link), sessions_(context.Runs)
 {
 }
 
@@ -122,6 +123,7 @@ Outcome ClientSession::Invoke(Function function, const Variant& input)
 Outcome ClientSession::ProgramLogin(const Variant& input)
 {
     login_.reset();
+    sessions_.ReleaseAll();
     auto close = qScopeGuard([this] {
         clientSql_.reset();
         database_.reset();
@@ -132,6 +134,8 @@ Outcome ClientSession::ProgramLogin(const Variant& input)
         clientSql_.emplace(*database_, [this] { return link_.IsLost(); });
     }
     login_ = CheckLogin(*database_, input);
+    context_.Runs.HandOut(login_->Session, login_->UserCode);
+    Named(login_->Session);
     close.dismiss();
     return Outcome::Success({login_->Session, login_->UserType});
 }
@@ -181,17 +185,27 @@ Outcome ClientSession::ProcInfvt(const Variant& input)
 
 Outcome ClientSession::RunPackage(const Variant& input, void (*work)(PackageRun&))
 {
-    return PackageRun(context_, *database_, *login_, link_, ReceivedPackage(input)).Perform(work);
+    ReceivedPackage package(input);
+    Named(package.Session);
+    return PackageRun(context_, *database_, *login_, link_, std::move(package)).Perform(work);
+}
+
+/// The same user's other connections may name it: a window's workers name the window's session, and a
+/// window that logged in again names its first one.
+int ClientSession::Named(int session)
+{
+    sessions_.Hold(session, login_->UserCode);
+    return session;
 }
 
 Outcome ClientSession::SolicitarCancelacion(const Variant& input)
 {
-    context_.Runs.Cancel(NamedParameter(input, "gInSesionID").AsInteger());
+    context_.Runs.Cancel(Named(NamedParameter(input, "gInSesionID").AsInteger()));
     return Outcome::Success();
 }
 
 Outcome ClientSession::CerrarProceso(const Variant& input)
 {
-    context_.Runs.Close(input.At(0).AsInteger());
+    context_.Runs.Close(Named(input.At(0).AsInteger()));
     return Outcome::Success();
 }

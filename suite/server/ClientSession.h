@@ -47,6 +47,8 @@ private:
     /// A function reports a failure instead of raising it.
     Outcome Invoke(Function function, const Variant& input);
     Outcome RunPackage(const Variant& input, void (*work)(PackageRun&));
+    /// A session that the caller names. Raises unless it is one of the caller's user.
+    int Named(int session);
 
     ServerContext& context_;
     const ClientLink& link_;
@@ -54,4 +56,5 @@ private:
     std::optional<SqliteConnection> database_;
     std::optional<ClientSql> clientSql_;
     std::optional<Login> login_;
+    SessionHolds sessions_;
 };

@@ -1,9 +1,12 @@
 #include "platform/data/DataSet.h"
 #include "platform/remote/Frame.h"
 #include "tests/suite/RunFixture.h"
+#include "tests/suite/ServerWatch.h"
 
 #include <QLocalSocket>
 #include <QTest>
+
+#include <iostream>
 
 namespace {
 
@@ -14,17 +17,26 @@ using testing::Not;
 constexpr int Patience = 60'000;
 const char* const Cancelled = "<%CANCELADO%>1";
 
-/// A worker whose call stays open while the test goes on.
+/// A worker, logged in on a connection of its own, whose call stays open while the test goes on.
 class PendingCall {
 public:
-    PendingCall(const QString& address, const QString& password, const VariantArray& package)
+    PendingCall(const QString& address, const QString& password)
     {
         socket_.connectToServer(address);
         const VariantArray login{"", TestServer::UserCode, password, "", 1, TestServer::Program};
         WriteFrame(socket_, VariantArray{"ProgramLogin", login});
-        ReadFrame(socket_);
-        WriteFrame(socket_, VariantArray{"Procesar", package});
+        Session = ReadFrame(socket_, Patience).At(1).At(1).At(0).AsInteger();
     }
+    PendingCall(const QString& address, const QString& password, const VariantArray& package)
+        : PendingCall(address, password)
+    {
+        Start(package);
+    }
+
+    /// That of its own login.
+    int Session = 0;
+
+    void Start(const VariantArray& package) { WriteFrame(socket_, VariantArray{"Procesar", package}); }
 
     FunctionReply Await()
     {
@@ -81,7 +93,9 @@ protected:
 TEST_F(PackageRuns, ThreePackagesLeaveTheSameRowsAsOne)
 {
     const TestServer reference;
-    PendingCall(reference.Address(), reference.Password(), Package()).Await();
+    PendingCall alone(reference.Address(), reference.Password());
+    alone.Start(Naming(alone.Session, Package()));
+    alone.Await();
 
     // The client counted the population once, before any package; the first has committed, and so
     // shortened the list of pending rows, before the others begin.
@@ -111,7 +125,8 @@ TEST_F(PackageRuns, TwoServersOnOneFileMoveEachContractOnce)
 
     HoldTheData();
     PendingCall here = Send(Package());
-    PendingCall there(other.Address(), other.Password(), Package());
+    PendingCall there(other.Address(), other.Password());
+    there.Start(Naming(there.Session, Package()));
     server.Execute("ROLLBACK");
 
     // Whichever writes second finds the rows that it was sent changed by the other, and moves nothing.
@@ -156,6 +171,117 @@ TEST_F(PackageRuns, ACancellationReachesAPackageThatWaitsOrHasNotArrivedButNotTh
     ExpectNothingMovedAndASecondRunFinishes();
 }
 
+TEST_F(PackageRuns, ASessionCanOnlyBeNamedByTheUserThatThisServerGaveItTo)
+{
+    SDCOMConnection auxiliar;
+    const int ofAuxiliar = server.LogIn(auxiliar, 1, "AUXILIAR");
+    const struct {
+        SDCOMConnection& Caller;
+        QString User;
+        int Named;
+    } strangers[] = {
+        {auxiliar, "AUXILIAR", session}, {client, "NOMINA", ofAuxiliar}, {client, "NOMINA", 99999}};
+    for (const auto& [caller, user, named] : strangers) {
+        SCOPED_TRACE(QString("%1 names %2").arg(user).arg(named).toStdString());
+        const std::pair<const char*, VariantArray> calls[] = {
+            {"Procesar", Naming(named, Package())},
+            {"&CerrarProceso", {named}},
+            {"&SolicitarCancelacion", {"<%PARAMETROS%>", "gInSesionID", named}},
+        };
+        for (const auto& [function, input] : calls) {
+            const FunctionReply reply = CallFunction(caller, function, input);
+            EXPECT_EQ(reply.Result, 1) << function;
+            EXPECT_EQ(reply.Error, QString("La sesión %1 no fue abierta por el usuario %2 en este servidor.")
+                                       .arg(named)
+                                       .arg(user))
+                << function;
+        }
+    }
+    EXPECT_EQ(Count("GN_DLOGE") + Count("GN_RGPRO"), 0);
+    ExpectNothingMovedAndASecondRunFinishes();
+}
+
+TEST_F(PackageRuns, AWindowThatLoggedInAgainGoesOnNamingItsFirstSession)
+{
+    const ServerWatch watch(server);
+    const qint64 threads = watch.Threads();
+    // As after a broken connection, once the server has seen it go and only the others are left.
+    const auto logInAgain = [&](int others) {
+        client.Close();
+        ASSERT_TRUE(watch.Awaits([&] { return watch.Threads() == threads - 1 + others; }));
+        server.LogIn(client);
+    };
+    StartSlowPackage();
+    logInAgain(1);
+    Cancel();
+    EXPECT_THAT(slow->Await().Output, Contains(Cancelled));
+    CallFunction(client, "&CerrarProceso", {session});
+    slow.reset();
+    logInAgain(0);
+    ExpectNothingMovedAndASecondRunFinishes();
+}
+
+/// In the sanitize build too, what the server frees is what its next allocation takes, as in the release
+/// build: its allocator would otherwise keep hundreds of megabytes aside, to catch a use after the free.
+class RunMemory : public PackageRuns {
+protected:
+    static void SetUpTestSuite()
+    {
+        former_ = qgetenv("ASAN_OPTIONS");
+        qputenv("ASAN_OPTIONS", former_ + ":quarantine_size_mb=0");
+    }
+    static void TearDownTestSuite() { qputenv("ASAN_OPTIONS", former_); }
+
+    /// In kilobytes.
+    qint64 Resident() const { return watch.Status("VmRSS"); }
+    /// Once the server has noticed that they left.
+    bool AllLeft() const
+    {
+        return watch.Awaits([&] { return watch.Threads() == threads; });
+    }
+
+    const ServerWatch watch{server};
+    const qint64 threads = watch.Threads();
+
+private:
+    static inline QByteArray former_;
+};
+
+TEST_F(RunMemory, WhatARunKeepsGoesWithItsClient)
+{
+    // Packages that fail once they have read a large population: their client counted another.
+    population = "WITH RECURSIVE N (I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 100000)"
+                 " SELECT 1 AS COD_EMPR, I AS COD_EMPL, 1 AS NRO_CONT, 'Nombre ' || I AS NOM_EMPL FROM N";
+    const auto failAndLeave = [&] {
+        PendingCall window(server.Address(), server.Password());
+        window.Start(Naming(window.Session, Package(1, 1, 20, 20)));
+        EXPECT_THAT(window.Await().Error, HasText("La población tenía 20 registros"));
+        window.HangUp();
+        // One at a time, each with the memory that the last one left to the allocator.
+        ASSERT_TRUE(AllLeft());
+    };
+    const qint64 initial = Resident();
+    failAndLeave();
+    const qint64 onePopulation = watch.Status("VmHWM") - initial;
+    failAndLeave();
+    const qint64 start = Resident();
+    for (int client = 0; client < 8; ++client)
+        failAndLeave();
+    const qint64 afterPackages = Resident();
+
+    constexpr int Cancellations = 20'000;
+    for (int number = 1; number <= Cancellations; ++number)
+        CallFunction(client, "&SolicitarCancelacion", {"<%PARAMETROS%>", "gInSesionID", 1'000'000 + number});
+    const qint64 afterCancellations = Resident();
+    std::cout << "      a population: " << onePopulation
+              << " kB, eight failed packages: " << afterPackages - start << " kB, " << Cancellations
+              << " cancellations: " << afterCancellations - afterPackages << " kB\n";
+
+    EXPECT_THAT(afterPackages - start, testing::Lt(onePopulation / 2));
+    // Each would take a couple of hundred bytes.
+    EXPECT_THAT(afterCancellations - afterPackages, testing::Lt(Cancellations / 20));
+}
+
 TEST_F(PackageRuns, ALostClientRollsItsPackageBack)
 {
     StartSlowPackage();
@@ -170,7 +296,7 @@ TEST_F(PackageRuns, ACrashRollsItsPackageBack)
     StartSlowPackage();
     server.Kill();
     server.Restart();
-    server.LogIn(client);
+    session = server.LogIn(client);
     ExpectNothingMovedAndASecondRunFinishes();
 }
 

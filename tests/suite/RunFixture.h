@@ -54,6 +54,15 @@ protected:
         }
     }
 
+    /// The same package under another session.
+    static VariantArray Naming(int other, VariantArray package)
+    {
+        for (Variant& marker : package)
+            if (marker.IsText() && marker.AsString().startsWith("<%__SESSIONID%>"))
+                marker = "<%__SESSIONID%>" + QString::number(other);
+        return package;
+    }
+
     /// The rows of the population; none when it can't be read.
     int Counted() const
     {

@@ -1,12 +1,11 @@
 #include "platform/remote/Frame.h"
 #include "suite/server/ApplicationServer.h"
 #include "tests/suite/ServerFixture.h"
+#include "tests/suite/ServerWatch.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QThread>
 #include <QtEndian>
 
 #include <poll.h>
@@ -28,54 +27,7 @@ namespace {
 using testing::Le;
 using testing::Lt;
 
-constexpr int Patience = 20'000;
-
-/// What /proc tells of the server process.
-class ServerWatch {
-public:
-    explicit ServerWatch(const TestServer& server) : process_(QString("/proc/%1").arg(server.ProcessId())) {}
-
-    /// In kilobytes, or a count.
-    qint64 Status(const QString& key) const
-    {
-        QFile status(process_ + "/status");
-        if (!status.open(QIODevice::ReadOnly))
-            return -1;
-        for (const QByteArray& line : status.readAll().split('\n'))
-            if (line.startsWith(key.toLatin1() + ':'))
-                return line.mid(key.size() + 1).trimmed().split(' ').value(0).toLongLong();
-        return -1;
-    }
-    qint64 Threads() const { return Status("Threads"); }
-    qint64 Descriptors() const
-    {
-        return QDir(process_ + "/fd")
-            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
-            .size();
-    }
-    /// Descriptors of the files whose path begins so.
-    qint64 DescriptorsOf(const QString& pathStart) const
-    {
-        const QFileInfoList descriptors =
-            QDir(process_ + "/fd").entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
-        return std::ranges::count_if(descriptors, [&](const QFileInfo& descriptor) {
-            return descriptor.symLinkTarget().startsWith(pathStart);
-        });
-    }
-
-    /// The server does it on its own time; this only gives up after the patience.
-    template <typename Condition>
-    bool Awaits(Condition condition) const
-    {
-        for (QDeadlineTimer deadline(Patience); !deadline.hasExpired(); QThread::msleep(10))
-            if (condition())
-                return true;
-        return condition();
-    }
-
-private:
-    const QString process_;
-};
+constexpr int Patience = ServerWatch::Patience;
 
 /// A connection that hasn't logged in.
 struct Stranger {

@@ -38,5 +38,6 @@ protected:
 
     TestServer server;
     SDCOMConnection client;
-    const int session = server.LogIn(client);
+    /// A server restarted over the same files knows only the sessions that it hands out itself.
+    int session = server.LogIn(client);
 };

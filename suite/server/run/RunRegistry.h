@@ -28,9 +28,17 @@ private:
     std::optional<Table> population_;
 };
 
-/// The current run of each session. Any thread may use it.
+/// The sessions that this server handed out, and the current run of each. Any thread may use it.
 class RunRegistry {
 public:
+    /// A login on this server gave the user that session.
+    void HandOut(int session, const QString& user);
+    /// Raises unless this server handed the session out to that user. Until as many releases follow, its
+    /// run is kept.
+    void Hold(int session, const QString& user);
+    /// Once nothing holds a session, nothing of its run is going on, and the run is dropped.
+    void Release(int session);
+
     /// The run that a package belongs to.
     std::shared_ptr<RunState> Join(const ReceivedPackage& package);
     /// Also stops the packages of that run that have not arrived yet, be it all of them.
@@ -48,5 +56,26 @@ private:
     };
 
     std::mutex mutex_;
+    /// For the server's life: a window whose connection broke logs in again, and goes on naming its first
+    /// session, under which its log is kept. The users' names are shared.
+    QHash<int, QString> owners_;
+    QSet<QString> users_;
+    QHash<int, int> holders_;
     QHash<int, Entry> runs_;
+};
+
+/// The sessions that a connection logged in with or named, whose runs are kept while it is open.
+class SessionHolds {
+public:
+    explicit SessionHolds(RunRegistry& registry) : registry_(registry) {}
+    ~SessionHolds() { ReleaseAll(); }
+    Q_DISABLE_COPY_MOVE(SessionHolds)
+
+    /// Raises unless this server handed the session out to that user.
+    void Hold(int session, const QString& user);
+    void ReleaseAll();
+
+private:
+    RunRegistry& registry_;
+    QSet<int> held_;
 };
