@@ -41,8 +41,9 @@ Variant OpenLoggedIn(SDCOMConnection& connection, const TestServer& server, int 
 
 } // namespace
 
-TestServer::TestServer()
-    : databaseFile_(NewDatabaseFile()), process_(std::make_unique<ServerProcess>(databaseFile_)),
+TestServer::TestServer(const QString& address)
+    : databaseFile_(NewDatabaseFile()), address_(address),
+      process_(std::make_unique<ServerProcess>(databaseFile_, address_)),
       database_(std::make_unique<SqliteConnection>(DatabaseFiles(databaseFile_).OpenBoth()))
 {
 }
@@ -138,7 +139,7 @@ void TestServer::Kill()
 void TestServer::Restart()
 {
     ExpectCleanEnd();
-    process_ = std::make_unique<ServerProcess>(databaseFile_);
+    process_ = std::make_unique<ServerProcess>(databaseFile_, address_);
     killed_ = false;
 }
 

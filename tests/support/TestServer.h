@@ -13,7 +13,8 @@ public:
     static constexpr const char* Program = "VNmTrasg";
     static constexpr const char* Protocol = "LOCAL";
 
-    TestServer();
+    /// On a socket of its own, or at the address given.
+    explicit TestServer(const QString& address = {});
     /// Fails the test when the server crashed, or a sanitizer complained in it.
     ~TestServer();
     Q_DISABLE_COPY_MOVE(TestServer)
@@ -41,13 +42,14 @@ public:
 
     /// SIGKILL, and waits for its end.
     void Kill();
-    /// A new server, with a new address and password, over the same files.
+    /// A new server, with a new password, over the same files; at a new address unless it was given one.
     void Restart();
 
 private:
     void ExpectCleanEnd();
 
     QString databaseFile_;
+    const QString address_;
     std::unique_ptr<ServerProcess> process_;
     std::unique_ptr<SqliteConnection> database_;
     bool killed_ = false;
