@@ -2,10 +2,13 @@
 #include "tests/suite/ServerFixture.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QThread>
 
+#include <csignal>
 #include <cstdio>
 #include <future>
 
@@ -28,6 +31,15 @@ Ending RunServer(const QString& databaseFile, const QString& address)
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError()).trimmed()};
+}
+
+/// The server does it on its own time; this only gives up after a while.
+bool Eventually(const std::function<bool()>& condition)
+{
+    for (QDeadlineTimer deadline(20'000); !deadline.hasExpired(); QThread::msleep(10))
+        if (condition())
+            return true;
+    return condition();
 }
 
 TEST(ServerProcess, KeepsAnExistingDatabaseAndNeverRepeatsASessionNumber)
@@ -148,6 +160,20 @@ TEST(ServerProcess, RemovesItsAddressAtItsEndOnlyWhileThatIsItsOwnSocket)
         ASSERT_EQ(std::rename(QFile::encodeName(address + ".nuevo"), QFile::encodeName(address)), 0);
     }
     EXPECT_EQ(ReadFile(address), "otro");
+}
+
+TEST(ServerProcess, EndsOnSigtermOrSigintAsAtTheEndOfItsInput)
+{
+    for (const int signal : {SIGTERM, SIGINT}) {
+        TestServer server;
+        SDCOMConnection client;
+        server.LogIn(client);
+        ASSERT_EQ(::kill(pid_t(server.ProcessId()), signal), 0);
+        EXPECT_TRUE(Eventually([&] { return !QFileInfo::exists(server.Address()); })) << signal;
+        EXPECT_THAT(Raised([&] { client.AppServer().BuscarFechaServidor(); }),
+                    HasText("servidor de aplicaciones"));
+        // The test server checks, at its end, that it exited cleanly.
+    }
 }
 
 } // namespace
