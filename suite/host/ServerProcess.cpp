@@ -22,7 +22,8 @@ QString RandomPassword()
 
 } // namespace
 
-ServerProcess::ServerProcess(const QString& databaseFile) : password_(RandomPassword())
+ServerProcess::ServerProcess(const QString& databaseFile, const QString& address)
+    : address_(address.isEmpty() ? folder_.filePath("socket") : address), password_(RandomPassword())
 {
     if (!folder_.isValid())
         throw Exception("No se pudo crear la carpeta temporal del servidor: " + folder_.errorString());

@@ -7,13 +7,13 @@
 class ServerProcess {
 public:
     /// Starts the vorela-server that lies beside this program, and waits until it listens. Raises, with
-    /// the server's own line, when it can't serve that database file.
-    explicit ServerProcess(const QString& databaseFile);
+    /// the server's own line, when it can't serve that database file or listen at the address.
+    explicit ServerProcess(const QString& databaseFile, const QString& address = {});
     ~ServerProcess();
     Q_DISABLE_COPY_MOVE(ServerProcess)
 
-    /// The local socket, in a folder that only this user can enter.
-    QString Address() const { return folder_.filePath("socket"); }
+    /// The local socket: the address given, or one in a folder that only this user can enter.
+    const QString& Address() const { return address_; }
     /// Random, and good for any user of the database. The server got it through a pipe.
     const QString& Password() const { return password_; }
     qint64 ProcessId() const { return process_.processId(); }
@@ -25,6 +25,7 @@ private:
     void AwaitReady();
 
     QTemporaryDir folder_;
+    const QString address_;
     QString password_;
     QProcess process_;
 };

@@ -2,8 +2,10 @@
 
 #include "platform/runtime/Exception.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <sys/socket.h>
@@ -19,51 +21,107 @@ namespace {
 /// Long enough to let the threads that end give their descriptors back.
 constexpr int PauseWhenExhausted = 100;
 
-[[noreturn]] void Unable(const QString& address)
+/// As Qt's clients read the address.
+QString PathOf(const QString& address)
 {
-    throw Exception(QString("El servidor no puede atender en '%1'.").arg(address));
+    return address.startsWith(u'/') ? address : QDir::tempPath() + u'/' + address;
 }
 
-sockaddr_un NameOf(const QString& path, const QString& address)
+[[noreturn]] void Unable(const QString& path, const QString& reason = {})
 {
-    const QByteArray native = QFile::encodeName(path);
+    throw Exception(reason.isEmpty()
+                        ? QString("El servidor no puede atender en '%1'.").arg(path)
+                        : QString("El servidor no puede atender en '%1': %2.").arg(path, reason));
+}
+
+sockaddr_un NameOf(const QByteArray& native, const QString& path)
+{
     sockaddr_un name{};
     name.sun_family = AF_UNIX;
     if (native.size() >= qsizetype(sizeof name.sun_path))
-        Unable(address);
+        Unable(path);
     std::memcpy(name.sun_path, native.constData(), native.size());
     return name;
 }
 
-/// The socket is made in a folder that only this user may enter and moved into place with its
-/// permissions set, so that nobody else can reach it even for a moment.
-int Listen(const QString& address)
+bool SameFile(const struct stat& one, const struct stat& other)
 {
-    const QTemporaryDir folder(QFileInfo(address).absolutePath() + "/.vorela-XXXXXX");
-    if (!folder.isValid())
-        Unable(address);
-    const QString draft = folder.filePath("s");
-    const sockaddr_un draftName = NameOf(draft, address);
-    // The address itself must fit too, before anything is made.
-    NameOf(address, address);
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
 
-    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (descriptor < 0)
-        Unable(address);
-    if (::bind(descriptor, reinterpret_cast<const sockaddr*>(&draftName), sizeof draftName) != 0 ||
-        ::listen(descriptor, SOMAXCONN) != 0 || ::chmod(draftName.sun_path, S_IRUSR | S_IWUSR) != 0 ||
-        ::rename(draftName.sun_path, QFile::encodeName(address).constData()) != 0) {
-        ::close(descriptor);
-        Unable(address);
+/// Only a refused connection tells it: a server whose queue is full answers too.
+bool NobodyAnswers(const sockaddr_un& name)
+{
+    const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (probe < 0)
+        return false;
+    const bool refused =
+        ::connect(probe, reinterpret_cast<const sockaddr*>(&name), sizeof name) != 0 && errno == ECONNREFUSED;
+    ::close(probe);
+    return refused;
+}
+
+/// Puts the draft at the address when that is free or holds a socket that nobody answers on, such as a
+/// killed server leaves. A link, unlike a rename, fails where anything stands.
+void Claim(const QByteArray& draft, const QString& path, const QByteArray& aside)
+{
+    const QString inUse = "hay allí un socket en uso";
+    const QByteArray address = QFile::encodeName(path);
+    if (::link(draft.constData(), address.constData()) == 0)
+        return;
+    if (errno != EEXIST)
+        Unable(path);
+
+    struct stat found {};
+    if (::lstat(address.constData(), &found) != 0)
+        Unable(path);
+    if (!S_ISSOCK(found.st_mode))
+        Unable(path, "lo que hay allí no es un socket");
+    if (!NobodyAnswers(NameOf(address, path)))
+        Unable(path, inUse);
+    // Another server may have put its own there since the look; it is moved aside, which nothing else can
+    // reach, and removed there with the folder only if it is the one that nobody answered on.
+    struct stat moved {};
+    if (::rename(address.constData(), aside.constData()) != 0 || ::lstat(aside.constData(), &moved) != 0)
+        Unable(path);
+    if (!SameFile(moved, found)) {
+        ::link(aside.constData(), address.constData());
+        Unable(path, inUse);
     }
-    return descriptor;
+    if (::link(draft.constData(), address.constData()) != 0)
+        Unable(path, errno == EEXIST ? inUse : QString());
 }
 
 } // namespace
 
+/// The socket is made in a folder that only this user may enter and linked into place with its
+/// permissions set, so that nobody else can reach it even for a moment.
+LocalListener::Bound LocalListener::Listen(const QString& path)
+{
+    const QTemporaryDir folder(QFileInfo(path).absolutePath() + "/.vorela-XXXXXX");
+    if (!folder.isValid())
+        Unable(path);
+    const QByteArray draft = QFile::encodeName(folder.filePath("s"));
+    const sockaddr_un draftName = NameOf(draft, path);
+    // The address itself must fit too, before anything is made.
+    NameOf(QFile::encodeName(path), path);
+
+    Bound bound{::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0), {}};
+    if (bound.Descriptor < 0)
+        Unable(path);
+    auto closeUnlessListening = qScopeGuard([&bound] { ::close(bound.Descriptor); });
+    if (::bind(bound.Descriptor, reinterpret_cast<const sockaddr*>(&draftName), sizeof draftName) != 0 ||
+        ::listen(bound.Descriptor, SOMAXCONN) != 0 || ::chmod(draft.constData(), S_IRUSR | S_IWUSR) != 0 ||
+        ::lstat(draft.constData(), &bound.File) != 0)
+        Unable(path);
+    Claim(draft, path, QFile::encodeName(folder.filePath("d")));
+    closeUnlessListening.dismiss();
+    return bound;
+}
+
 LocalListener::LocalListener(const QString& address, std::function<bool(int)> accepted)
-    : address_(address), descriptor_(Listen(address)), accepted_(std::move(accepted)),
-      waiting_(descriptor_, QSocketNotifier::Read)
+    : path_(PathOf(address)), bound_(Listen(path_)), accepted_(std::move(accepted)),
+      waiting_(bound_.Descriptor, QSocketNotifier::Read)
 {
     QObject::connect(&waiting_, &QSocketNotifier::activated, [this] { AcceptWaiting(); });
     // Enabled already. The sanitize build checks the type behind a call the first time, which takes a
@@ -76,14 +134,19 @@ LocalListener::LocalListener(const QString& address, std::function<bool(int)> ac
 
 LocalListener::~LocalListener()
 {
-    ::close(descriptor_);
-    QFile::remove(address_);
+    // While it still listens: another server takes only a socket that nobody answers on, so none can put
+    // its own there between the look and the removal.
+    const QByteArray address = QFile::encodeName(path_);
+    struct stat standing {};
+    if (::lstat(address.constData(), &standing) == 0 && SameFile(standing, bound_.File))
+        ::unlink(address.constData());
+    ::close(bound_.Descriptor);
 }
 
 void LocalListener::AcceptWaiting()
 {
     for (;;) {
-        const int connection = ::accept4(descriptor_, nullptr, nullptr, SOCK_CLOEXEC);
+        const int connection = ::accept4(bound_.Descriptor, nullptr, nullptr, SOCK_CLOEXEC);
         if (connection >= 0) {
             if (accepted_(connection))
                 continue;

@@ -3,6 +3,8 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 #include <functional>
 
 /// A listening local socket that only this user may reach, and that goes on listening whatever an
@@ -10,19 +12,27 @@
 class LocalListener {
 public:
     /// Hands each connection's descriptor to the function, which owns it from then on, and answers false
-    /// when it lacked the resources to take it. Raises when it can't listen at the address, which it
-    /// takes over.
+    /// when it lacked the resources to take it. A bare name lies in the temporary folder, where Qt's
+    /// clients look for it. Raises when it can't listen at the address, which must be free or hold a
+    /// socket that nobody answers on.
     LocalListener(const QString& address, std::function<bool(int descriptor)> accepted);
-    /// Removes the socket.
+    /// Removes the socket, unless something else has taken its place.
     ~LocalListener();
     Q_DISABLE_COPY_MOVE(LocalListener)
 
 private:
+    struct Bound {
+        int Descriptor;
+        /// As it was made, which tells it from anything put at its address later.
+        struct stat File;
+    };
+    static Bound Listen(const QString& path);
+
     void AcceptWaiting();
     void Pause();
 
-    const QString address_;
-    const int descriptor_;
+    const QString path_;
+    const Bound bound_;
     const std::function<bool(int)> accepted_;
     QSocketNotifier waiting_;
     QTimer pause_;

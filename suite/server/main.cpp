@@ -1,16 +1,19 @@
 // vorela-server DATABASE SOCKET
 //
 // Reads its password from the first line of its input, writes one line once it listens, and ends when
-// its input does. VORELA_LOGIN_PATIENCE, in milliseconds, shortens the wait for a connection's login.
+// its input does, or on SIGTERM or SIGINT. VORELA_LOGIN_PATIENCE, in milliseconds, shortens the wait for a
+// connection's login.
 
 #include "suite/server/ApplicationServer.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <iostream>
 
 namespace {
@@ -36,12 +39,41 @@ std::chrono::milliseconds LoginPatience()
     return std::chrono::milliseconds(milliseconds);
 }
 
+int signalled[2] = {-1, -1};
+
+void NoteSignal(int)
+{
+    const int saved = errno;
+    const char note = 0;
+    [[maybe_unused]] const ssize_t written = ::write(signalled[1], &note, 1);
+    errno = saved;
+}
+
+/// SIGTERM and SIGINT become readable on the descriptor returned, so that the event loop ends as it does
+/// at the end of the input: the clients are cut off, the databases closed and the address removed.
+int NoteSignals()
+{
+    if (::pipe2(signalled, O_CLOEXEC | O_NONBLOCK) != 0)
+        throw Exception("El servidor no puede atender las señales que le piden terminar.");
+    struct sigaction action {};
+    action.sa_handler = NoteSignal;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGTERM, SIGINT})
+        ::sigaction(signal, &action, nullptr);
+    return signalled[0];
+}
+
 int Serve(const QStringList& arguments)
 {
     if (arguments.size() != 3)
         throw Exception("Uso: vorela-server BASE_DE_DATOS SOCKET");
 
-    const ApplicationServer server(arguments[1], arguments[2], ReadPassword(), LoginPatience());
+    const QString password = ReadPassword();
+    // Before it listens: once it does, no signal may end it without removing the address.
+    const QSocketNotifier ending(NoteSignals(), QSocketNotifier::Read);
+    QObject::connect(&ending, &QSocketNotifier::activated, &QCoreApplication::quit);
+    const ApplicationServer server(arguments[1], arguments[2], password, LoginPatience());
     const QSocketNotifier endOfInput(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&endOfInput, &QSocketNotifier::activated, &QCoreApplication::quit);
     std::cout << "listo" << std::endl;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QSet>
 #include <QtEndian>
 
 #include <poll.h>
@@ -296,41 +297,96 @@ TEST_F(ServerPatience, ALoginThatFailsAfterOneThatSucceededHasItsTimeAfresh)
     ExpectValidClientServed();
 }
 
-TEST_F(ServerAbuse, GoesOnListeningWhenOutOfDescriptors)
+/// Limits the server's descriptors. An accept takes one, and so does the second handle on its socket.
+class DescriptorLimit {
+public:
+    explicit DescriptorLimit(const TestServer& server) : process_(pid_t(server.ProcessId()))
+    {
+        EXPECT_EQ(::prlimit(process_, RLIMIT_NOFILE, nullptr, &former_), 0);
+    }
+    ~DescriptorLimit() { ::prlimit(process_, RLIMIT_NOFILE, &former_, nullptr); }
+    Q_DISABLE_COPY_MOVE(DescriptorLimit)
+
+    /// The limit under which only this many more descriptors may open. A new one takes the lowest free
+    /// number, and fails when that is not below the limit.
+    rlim_t Leaving(int room) const
+    {
+        QSet<rlim_t> open;
+        for (const QString& name : QDir(QString("/proc/%1/fd").arg(process_))
+                                       .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System))
+            open.insert(name.toULong());
+        rlim_t limit = 0;
+        for (int free = 0;; ++limit) {
+            if (open.contains(limit))
+                continue;
+            if (free == room)
+                return limit;
+            ++free;
+        }
+    }
+    void Set(rlim_t current) const
+    {
+        rlimit limit = former_;
+        limit.rlim_cur = current;
+        EXPECT_EQ(::prlimit(process_, RLIMIT_NOFILE, &limit, nullptr), 0);
+    }
+    void Lift() const { Set(former_.rlim_cur); }
+
+private:
+    const pid_t process_;
+    rlimit former_{};
+};
+
+TEST_F(ServerPatience, GoesOnListeningWhenOutOfDescriptors)
 {
     ExpectValidClientServed();
-    // The sanitize build checks the type of an object the first time it meets it, which takes descriptors:
-    // let it meet the server's exception now.
-    EXPECT_THAT(Raised([&] { client.Call("Borrar"); }), HasText("Borrar"));
     const qint64 descriptors = watch.Descriptors();
     const qint64 threads = watch.Threads();
-    // Room for ten strangers.
-    rlimit limit{};
-    ASSERT_EQ(::prlimit(pid_t(server.ProcessId()), RLIMIT_NOFILE, nullptr, &limit), 0);
-    limit.rlim_cur = rlim_t(descriptors + 20);
-    ASSERT_EQ(::prlimit(pid_t(server.ProcessId()), RLIMIT_NOFILE, &limit, nullptr), 0);
+    const auto settled = [&] {
+        return watch.Awaits([&] { return watch.Descriptors() == descriptors && watch.Threads() == threads; });
+    };
+    // The sanitize build checks the type of an object the first time it meets it, which takes descriptors:
+    // let it meet the server's exception and the end of a client's thread now.
+    EXPECT_THAT(Raised([&] { client.Call("Borrar"); }), HasText("Borrar"));
+    EXPECT_EQ(Stranger(server).Call({"Set_Appserver"}), "");
+    ASSERT_TRUE(settled());
+    const DescriptorLimit limit(server);
 
-    {
-        std::deque<Stranger> strangers;
-        for (int count = 0; count < 40; ++count)
-            strangers.emplace_back(server).Socket.write(EncodeFrame(VariantArray{"Set_Appserver"}));
-        for (Stranger& stranger : strangers)
-            stranger.Socket.waitForBytesWritten(Patience);
-        EXPECT_TRUE(watch.Awaits([&] {
-            return watch.Descriptors() >= qint64(limit.rlim_cur) - 1 || !QFile::exists(server.Address());
-        }));
+    // Room for a connection but not for the second handle on it: it is told why.
+    limit.Set(limit.Leaving(1));
+    Stranger told(server);
+    EXPECT_THAT(told.Refusal(), HasText("no tiene recursos"));
+    EXPECT_TRUE(told.IsClosedByServer());
 
-        EXPECT_TRUE(QFile::exists(server.Address()));
-        EXPECT_EQ(QFile::permissions(server.Address()) &
-                      ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
-                  QFile::Permissions());
-        ExpectValidClientServed();
-    }
+    // No room: both wait in the queue. Then room for the first alone, after which the accept of the second
+    // fails at once.
+    const rlim_t none = limit.Leaving(0);
+    limit.Set(none);
+    Stranger first(server);
+    Stranger waiting(server);
+    first.Socket.write(EncodeFrame(VariantArray{"Set_Appserver"}));
+    waiting.Socket.write(EncodeFrame(LoginRequest(server)));
+    ASSERT_TRUE(first.Socket.waitForBytesWritten(Patience) && waiting.Socket.waitForBytesWritten(Patience));
+    limit.Set(limit.Leaving(2));
+    ASSERT_TRUE(ReadFrame(first.Socket, Patience).At(0).AsBoolean());
+    // No room again, whatever the first gives back: its descriptors lie beyond that limit.
+    limit.Set(none);
+    // Its patience runs out on the thread that accepts, so only once that accept has failed.
+    EXPECT_TRUE(first.IsClosedByServer());
 
-    EXPECT_TRUE(watch.Awaits([&] {
-        return watch.Descriptors() == descriptors && watch.Threads() == threads;
-    })) << watch.Descriptors()
-        << " descriptors, " << watch.Threads() << " threads";
+    EXPECT_TRUE(QFile::exists(server.Address()));
+    EXPECT_EQ(QFile::permissions(server.Address()) &
+                  ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+              QFile::Permissions());
+    ExpectValidClientServed();
+    EXPECT_TRUE(settled()) << watch.Descriptors() << " descriptors, " << watch.Threads() << " threads";
+
+    // Once there is room, the one that waited is taken and served.
+    limit.Lift();
+    const Variant login = ReadFrame(waiting.Socket, Patience);
+    EXPECT_TRUE(login.At(0).AsBoolean());
+    EXPECT_EQ(login.At(1).At(0).AsInteger(), 0) << testing::PrintToString(login);
+    EXPECT_EQ(waiting.Call({"BuscarFechaServidor"}), "");
     SDCOMConnection again;
     EXPECT_EQ(Raised([&] { server.LogIn(again); }), "(nothing raised)");
     EXPECT_EQ(again.AppServer().GetRecords("DtsPTemporal", "SELECT 1", {}).Rows, QList<VariantArray>{{1}});

@@ -41,10 +41,9 @@ Variant OpenLoggedIn(SDCOMConnection& connection, const TestServer& server, int 
 
 } // namespace
 
-TestServer::TestServer() : TestServer(NewDatabaseFile()) {}
-
-TestServer::TestServer(const QString& databaseFile)
-    : databaseFile_(databaseFile), process_(std::make_unique<ServerProcess>(databaseFile_)),
+TestServer::TestServer(const QString& databaseFile, const QString& address)
+    : databaseFile_(databaseFile.isEmpty() ? NewDatabaseFile() : databaseFile), address_(address),
+      process_(std::make_unique<ServerProcess>(databaseFile_, address_)),
       database_(std::make_unique<SqliteConnection>(DatabaseFiles(databaseFile_).OpenBoth()))
 {
 }
@@ -140,7 +139,7 @@ void TestServer::Kill()
 void TestServer::Restart()
 {
     ExpectCleanEnd();
-    process_ = std::make_unique<ServerProcess>(databaseFile_);
+    process_ = std::make_unique<ServerProcess>(databaseFile_, address_);
     killed_ = false;
 }
 

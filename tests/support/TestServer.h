@@ -13,9 +13,10 @@ public:
     static constexpr const char* Program = "VNmTrasg";
     static constexpr const char* Protocol = "LOCAL";
 
-    TestServer();
-    /// Over a database that the test made, which the server takes as it is.
-    explicit TestServer(const QString& databaseFile);
+    TestServer() : TestServer(QString()) {}
+    /// Over a database that the test made, which the server takes as it is, or a fresh sample for none; on a
+    /// socket of its own, or at the address given.
+    explicit TestServer(const QString& databaseFile, const QString& address = {});
     /// Fails the test when the server crashed, or a sanitizer complained in it.
     ~TestServer();
     Q_DISABLE_COPY_MOVE(TestServer)
@@ -43,13 +44,14 @@ public:
 
     /// SIGKILL, and waits for its end.
     void Kill();
-    /// A new server, with a new address and password, over the same files.
+    /// A new server, with a new password, over the same files; at a new address unless it was given one.
     void Restart();
 
 private:
     void ExpectCleanEnd();
 
     QString databaseFile_;
+    const QString address_;
     std::unique_ptr<ServerProcess> process_;
     std::unique_ptr<SqliteConnection> database_;
     bool killed_ = false;
