@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstring>
 #include <deque>
+#include <thread>
 
 namespace {
 
@@ -42,6 +43,13 @@ public:
         return -1;
     }
     qint64 Threads() const { return Status("Threads"); }
+    /// Starts the peak of the resident memory again from what is resident now.
+    void ForgetPeak() const
+    {
+        QFile clear(process_ + "/clear_refs");
+        if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+            ADD_FAILURE() << "The server's peak of memory cannot be reset";
+    }
     qint64 Descriptors() const
     {
         return QDir(process_ + "/fd")
@@ -95,6 +103,28 @@ VariantArray LoginRequest(const TestServer& server)
             VariantArray{"", TestServer::UserCode, server.Password(), "", 1, TestServer::Program}};
 }
 
+/// What a request was answered, and the most that the server grew by meanwhile, in kilobytes.
+struct Footprint {
+    QString Answer;
+    qint64 Peak = 0;
+};
+
+constexpr qint64 Gibibyte = 1024 * 1024;
+
+// The server's memory as it is built for use. The address sanitizer pads each block and keeps freed ones a
+// while, which takes up to three times as much; under the thread sanitizer most of it is the shadow that it
+// keeps of the rest, and it is not measured.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 MemoryShare = 3;
+#else
+constexpr qint64 MemoryShare = 1;
+#endif
+#if defined(__SANITIZE_THREAD__)
+constexpr bool MemoryShadowed = true;
+#else
+constexpr bool MemoryShadowed = false;
+#endif
+
 class ServerAbuse : public ServerFixture {
 protected:
     /// The client that logged in first is served throughout.
@@ -103,12 +133,47 @@ protected:
         EXPECT_EQ(Query("SELECT COD_EMPR FROM GN_EMPRE WHERE COD_EMPR = 2").Rows, QList<VariantArray>{{2}});
     }
 
+    /// Makes the request on a thread of its own, and serves the first client until it is answered. A server
+    /// that grows by a gibibyte, as built for use, is not waited for: `leave` must end the request then.
+    Footprint WhileServed(const std::function<QString()>& request, const std::function<void()>& leave)
+    {
+        const qint64 before = watch.Status("VmRSS");
+        watch.ForgetPeak();
+        std::atomic<bool> answered = false;
+        QString answer;
+        std::thread asking([&] {
+            answer = request();
+            answered = true;
+        });
+        for (bool left = false; !answered; QThread::msleep(10)) {
+            if (!left && watch.Status("VmRSS") - before > MemoryShare * Gibibyte) {
+                left = true;
+                leave();
+            }
+            ExpectValidClientServed();
+        }
+        asking.join();
+        ExpectValidClientServed();
+        return {answer, watch.Status("VmHWM") - before};
+    }
+
     ServerWatch watch{server};
 };
 
-/// A frame of 16 MiB, an array of empty values, sent by the kernel's socket as fast as it is read; after a
-/// login when asked.
-QString SendHugeFrame(const TestServer& server, bool loggedIn = false)
+/// A frame of 16 MiB: an array of empty values, which would take 32 times as much memory.
+QByteArray HugeFrame()
+{
+    constexpr quint32 Size = 16 << 20;
+    QByteArray frame(4 + Size, '\0');
+    qToBigEndian(Size, frame.data());
+    frame[4] = char(Variant::Kind::Array);
+    qToBigEndian(Size - 5, frame.data() + 5);
+    return frame;
+}
+
+/// Sends a frame through the kernel's socket as fast as it is read, after a login when asked, and gives the
+/// server's refusal.
+QString SendFrame(const TestServer& server, const QByteArray& frame, bool loggedIn = false)
 {
     const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un name{};
@@ -125,11 +190,6 @@ QString SendHugeFrame(const TestServer& server, bool loggedIn = false)
             return "no login";
     }
 
-    constexpr quint32 Size = 16 << 20;
-    QByteArray frame(4 + Size, '\0');
-    qToBigEndian(Size, frame.data());
-    frame[4] = char(Variant::Kind::Array);
-    qToBigEndian(Size - 5, frame.data() + 5);
     for (qsizetype sent = 0; sent < frame.size();) {
         const ssize_t part = ::send(descriptor, frame.constData() + sent, frame.size() - sent, MSG_NOSIGNAL);
         // The socket no longer blocks once it is the QLocalSocket's.
@@ -151,7 +211,7 @@ TEST_F(ServerAbuse, AStrangersLargeFrameIsRefusedUnreadAndAClientsIsServed)
     ExpectValidClientServed();
     const qint64 before = watch.Status("VmHWM");
     for (int stranger = 0; stranger < 3; ++stranger)
-        EXPECT_EQ(SendHugeFrame(server), "Se recibió un mensaje demasiado grande.");
+        EXPECT_EQ(SendFrame(server, HugeFrame()), "Se recibió un mensaje demasiado grande.");
     // The frame itself would be 16 MB, and its values 32 times as much.
     EXPECT_THAT(watch.Status("VmHWM") - before, Lt(8 * 1024));
     ExpectValidClientServed();
@@ -171,7 +231,7 @@ TEST_F(ServerAbuse, AStrangersLargeFrameIsRefusedUnreadAndAClientsIsServed)
 TEST_F(ServerAbuse, ALoggedInClientsFrameHoldsLittleMoreMemoryThanItself)
 {
     const qint64 before = watch.Status("VmHWM");
-    EXPECT_EQ(SendHugeFrame(server, true), "Se recibió un mensaje dañado.");
+    EXPECT_EQ(SendFrame(server, HugeFrame(), true), "Se recibió un mensaje demasiado grande.");
     // The frame is 16 MiB, and the empty values that it declares would take 32 times as much.
     EXPECT_THAT(watch.Status("VmHWM") - before, Lt(4 * 16 * 1024));
     ExpectValidClientServed();
@@ -186,6 +246,32 @@ TEST_F(ServerAbuse, ALoggedInClientsFrameHoldsLittleMoreMemoryThanItself)
     EXPECT_EQ(Query("SELECT 7 WHERE " + names.join(" IS NULL AND ") + " IS NULL", params).Rows,
               QList<VariantArray>{{7}});
 }
+
+/// A logged-in client's frame of arrays, each of so many nulls.
+class CrowdedFrame : public ServerAbuse, public testing::WithParamInterface<quint32> {};
+
+TEST_P(CrowdedFrame, TakesAtMostSixteenTimesItsSizeInMemory)
+{
+    if (MemoryShadowed)
+        GTEST_SKIP() << "The sanitizer's shadow takes the memory";
+    constexpr quint32 Size = 32 << 20;
+    QByteArray element(5 + GetParam(), char(Variant::Kind::Null));
+    element[0] = char(Variant::Kind::Array);
+    qToBigEndian(GetParam(), element.data() + 1);
+    const quint32 count = (Size - 5) / element.size();
+    QByteArray frame(9, char(Variant::Kind::Array));
+    qToBigEndian(quint32(5 + count * element.size()), frame.data());
+    qToBigEndian(count, frame.data() + 5);
+    frame += element.repeated(count);
+
+    const Footprint footprint = WhileServed([&] { return SendFrame(server, frame, true); }, [] {});
+    EXPECT_EQ(footprint.Answer, "Se recibió un mensaje demasiado grande.");
+    EXPECT_THAT(footprint.Peak, Lt(MemoryShare * 16.5 * Size / 1024));
+}
+
+// Arrays of one null take the most memory for their size that a request may: their own allocation beside
+// their Variant. Arrays of three take more.
+INSTANTIATE_TEST_SUITE_P(OfNulls, CrowdedFrame, testing::Values(1, 3));
 
 TEST_F(ServerAbuse, ALoginThatFailsAfterOneThatSucceededLeavesAStranger)
 {
