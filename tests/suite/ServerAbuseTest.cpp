@@ -157,6 +157,23 @@ protected:
         return {answer, watch.Status("VmHWM") - before};
     }
 
+    /// A second client's query, which waits a minute for its answer.
+    Footprint WhileServed(const QString& sql)
+    {
+        SDCOMConnection other;
+        other.Timeout = std::chrono::minutes(1);
+        return WhileServed(
+            [&] {
+                const QString answer = Raised([&] {
+                    server.LogIn(other);
+                    other.AppServer().GetRecords("DtsPTemporal", sql, {});
+                });
+                other.Close();
+                return answer;
+            },
+            [&] { other.Abort(); });
+    }
+
     ServerWatch watch{server};
 };
 
@@ -272,6 +289,45 @@ TEST_P(CrowdedFrame, TakesAtMostSixteenTimesItsSizeInMemory)
 // Arrays of one null take the most memory for their size that a request may: their own allocation beside
 // their Variant. Arrays of three take more.
 INSTANTIATE_TEST_SUITE_P(OfNulls, CrowdedFrame, testing::Values(1, 3));
+
+/// A logged-in client's query, made when its test runs, and what the server answers.
+struct CostlyQuery {
+    const char* Name;
+    QString (*Sql)();
+    const char* Answer;
+};
+
+void PrintTo(const CostlyQuery& query, std::ostream* out)
+{
+    *out << query.Name;
+}
+
+class OneQuery : public ServerAbuse, public testing::WithParamInterface<CostlyQuery> {};
+
+TEST_P(OneQuery, TakesLittleMemoryAndIsAnsweredWhileAnotherClientIsServed)
+{
+    if (MemoryShadowed)
+        GTEST_SKIP() << "The sanitizer's shadow takes the memory";
+    const Footprint footprint = WhileServed(GetParam().Sql());
+    EXPECT_THAT(footprint.Answer, HasText(GetParam().Answer));
+    EXPECT_THAT(footprint.Peak, Lt(MemoryShare * Gibibyte));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Costly, OneQuery,
+    testing::Values(
+        CostlyQuery{
+            "Endless",
+            [] {
+                return QString(
+                    "WITH RECURSIVE C (X) AS (SELECT 1 UNION ALL SELECT X + 1 FROM C) SELECT X FROM C");
+            },
+            "más datos de los que caben en una respuesta"},
+        // SQLite gives a null for a text longer than it takes.
+        CostlyQuery{"Wide", [] { return QString("SELECT printf('%900000000d', 1)"); }, "(nothing raised)"},
+        CostlyQuery{"Long", [] { return "SELECT 1 WHERE 0 IN (" + QString("1, ").repeated(4 << 20) + "1)"; },
+                    "excede el tamaño"}),
+    [](const testing::TestParamInfo<CostlyQuery>& info) { return std::string(info.param.Name); });
 
 TEST_F(ServerAbuse, ALoginThatFailsAfterOneThatSucceededLeavesAStranger)
 {

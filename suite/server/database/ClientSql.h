@@ -3,7 +3,7 @@
 #include "suite/server/database/Sqlite.h"
 
 /// Runs the SQL that a client sends, which may never touch the schema, other files, settings or
-/// transactions.
+/// transactions, nor gather rows that take more than 512 MB.
 class ClientSql {
 public:
     /// A statement is broken off once the function answers true.
