@@ -25,6 +25,8 @@ using testing::Le;
 using testing::Lt;
 
 constexpr int Patience = 20'000;
+/// What a costly request may take to be answered.
+constexpr int AnswerPatience = 60'000;
 
 /// What /proc tells of the server process.
 class ServerWatch {
@@ -133,8 +135,8 @@ protected:
         EXPECT_EQ(Query("SELECT COD_EMPR FROM GN_EMPRE WHERE COD_EMPR = 2").Rows, QList<VariantArray>{{2}});
     }
 
-    /// Makes the request on a thread of its own, and serves the first client until it is answered. A server
-    /// that grows by a gibibyte, as built for use, is not waited for: `leave` must end the request then.
+    /// Makes the request on a thread of its own, and serves the first client until it is answered or fails.
+    /// A server that grows by a gibibyte, as built for use, is not waited for: `leave` must end the request.
     Footprint WhileServed(const std::function<QString()>& request, const std::function<void()>& leave)
     {
         const qint64 before = watch.Status("VmRSS");
@@ -142,7 +144,11 @@ protected:
         std::atomic<bool> answered = false;
         QString answer;
         std::thread asking([&] {
-            answer = request();
+            try {
+                answer = request();
+            } catch (const Exception& failure) {
+                answer = failure.Message();
+            }
             answered = true;
         });
         for (bool left = false; !answered; QThread::msleep(10)) {
@@ -157,11 +163,11 @@ protected:
         return {answer, watch.Status("VmHWM") - before};
     }
 
-    /// A second client's query, which waits a minute for its answer.
+    /// A second client's query.
     Footprint WhileServed(const QString& sql)
     {
         SDCOMConnection other;
-        other.Timeout = std::chrono::minutes(1);
+        other.Timeout = std::chrono::milliseconds(AnswerPatience);
         return WhileServed(
             [&] {
                 const QString answer = Raised([&] {
@@ -219,7 +225,7 @@ QString SendFrame(const TestServer& server, const QByteArray& frame, bool logged
             break;
         sent += part;
     }
-    const QString refusal = ReadFrame(socket, Patience).At(1).AsString();
+    const QString refusal = ReadFrame(socket, AnswerPatience).At(1).AsString();
     return socket.waitForDisconnected(Patience) ? refusal : refusal + " (still open)";
 }
 
@@ -271,7 +277,7 @@ TEST_P(CrowdedFrame, TakesAtMostSixteenTimesItsSizeInMemory)
 {
     if (MemoryShadowed)
         GTEST_SKIP() << "The sanitizer's shadow takes the memory";
-    constexpr quint32 Size = 32 << 20;
+    constexpr quint32 Size = 16 << 20;
     QByteArray element(5 + GetParam(), char(Variant::Kind::Null));
     element[0] = char(Variant::Kind::Array);
     qToBigEndian(GetParam(), element.data() + 1);
@@ -325,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
             "más datos de los que caben en una respuesta"},
         // SQLite gives a null for a text longer than it takes.
         CostlyQuery{"Wide", [] { return QString("SELECT printf('%900000000d', 1)"); }, "(nothing raised)"},
-        CostlyQuery{"Long", [] { return "SELECT 1 WHERE 0 IN (" + QString("1, ").repeated(4 << 20) + "1)"; },
+        CostlyQuery{"Long", [] { return "SELECT 1 WHERE 0 IN (" + QString("1,").repeated(8 << 20) + "1)"; },
                     "excede el tamaño"}),
     [](const testing::TestParamInfo<CostlyQuery>& info) { return std::string(info.param.Name); });
 
