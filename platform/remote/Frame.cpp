@@ -5,6 +5,7 @@
 #include <QLocalSocket>
 #include <QtEndian>
 
+#include <algorithm>
 #include <utility>
 
 // A value is its kind in one byte, then its content as QDataStream lays it out: big-endian numbers, and
@@ -18,14 +19,28 @@ using Length = quint32;
 
 constexpr int MaxDepth = 16;
 
-// No value takes more memory for its bytes than a null (a text of n bytes, n + 5 in the frame, takes 2n
-// beside its Variant), so a frame that holds what it declares fits in the reader's multiple when its values
-// are nulls at most. The budget is what lets an array be reserved whole at its declared count: a frame that
-// declares more than it holds, or more than the reader takes, is refused before the memory is taken.
+// The budget counts the heap that decoding takes: the frame's own bytes, held while its values are made,
+// and the block of each text, bytes or array, as glibc lays it out. A null in an array takes 32 bytes for its
+// 1, its Variant in the array's block, and an array of one null 96 for its 6: its Variant, and a block of
+// Qt's header and the null's. The budget is what lets an array be reserved whole at its declared count: a
+// frame that declares more than it holds is refused as garbled, and one whose values would take more than
+// the reader's multiple as too large, before the memory is taken.
 
 [[noreturn]] void Garbled()
 {
     throw Exception("Se recibió un mensaje dañado.");
+}
+
+[[noreturn]] void TooLarge()
+{
+    throw Exception("Se recibió un mensaje demasiado grande.");
+}
+
+/// What the heap takes for a block of Qt's header and so many elements of that size: glibc adds a header of
+/// 8 bytes, rounds up to 16 and gives no less than 32.
+constexpr qsizetype HeapBlock(qsizetype count, qsizetype size)
+{
+    return std::max<qsizetype>(32, (qsizetype(sizeof(QArrayData)) + count * size + 8 + 15) / 16 * 16);
 }
 
 class Encoder {
@@ -77,10 +92,10 @@ public:
 
     bool AtEnd() const { return rest_.isEmpty(); }
 
-    /// The first one, which no array holds.
+    /// The first one, which no array holds, and whose own Variant is not on the heap.
     Variant TakeRoot()
     {
-        Spend(1, sizeof(Variant));
+        Spend(rest_.size());
         return TakeValue(0);
     }
 
@@ -96,6 +111,7 @@ private:
         case Kind::Int64: return Take<qint64>();
         case Kind::Float: return Take<double>();
         case Kind::DateTime: return DateTime(Take<double>());
+        // A text takes a unit for each byte at most, and a terminator.
         case Kind::Text: return QString::fromUtf8(TakeContent(sizeof(QChar)));
         case Kind::Bytes: return TakeContent(1).toByteArray();
         case Kind::Array: return TakeArray(depth + 1);
@@ -103,18 +119,22 @@ private:
         Garbled();
     }
 
-    /// Raises when the memory that the frame may take would not cover so many of that size.
-    void Spend(qsizetype count, qsizetype size)
+    /// Raises when the memory that the frame may take would not cover so many more bytes.
+    void Spend(qsizetype bytes)
     {
-        if (count > budget_ / size)
-            Garbled();
-        budget_ -= count * size;
+        if (bytes > budget_)
+            TooLarge();
+        budget_ -= bytes;
     }
 
-    QByteArrayView TakeContent(qsizetype memoryPerByte)
+    /// Of a text or bytes, whose block also holds a terminator; an empty one takes none.
+    QByteArrayView TakeContent(qsizetype size)
     {
         const qsizetype count = Take<Length>();
-        Spend(count, memoryPerByte);
+        if (count > rest_.size())
+            Garbled();
+        if (count > 0)
+            Spend(HeapBlock(count + 1, size));
         return TakeBytes(count);
     }
 
@@ -136,7 +156,8 @@ private:
         const qsizetype count = Take<Length>();
         if (depth > MaxDepth || count > rest_.size())
             Garbled();
-        Spend(count, sizeof(Variant));
+        if (count > 0)
+            Spend(HeapBlock(count, sizeof(Variant)));
         VariantArray elements;
         elements.reserve(count);
         while (elements.size() < count)
@@ -145,7 +166,7 @@ private:
     }
 
     QByteArrayView rest_;
-    /// The bytes of memory that the values may still take.
+    /// The bytes of memory that the frame and its values may still take.
     qsizetype budget_;
 };
 
@@ -215,7 +236,7 @@ Variant ReadFrame(QLocalSocket& socket, int timeout, FrameLimits limits)
 {
     const qsizetype size = qFromBigEndian<Length>(ReadBytes(socket, sizeof(Length), timeout).constData());
     if (size > limits.Largest)
-        throw Exception("Se recibió un mensaje demasiado grande.");
+        TooLarge();
     return DecodeFrame(ReadBytes(socket, size, timeout), limits.MemoryPerByte);
 }
 

@@ -19,19 +19,19 @@ class QLocalSocket;
 
 inline constexpr qsizetype MaxFrameSize = qsizetype(1) << 29;
 
-/// What a reader takes: frames up to the largest, whose values may hold so many bytes of memory for each byte
-/// of the frame.
+/// What a reader takes: frames up to the largest, which with their values may hold so many bytes of memory
+/// for each byte of the frame.
 struct FrameLimits {
     qsizetype Largest = MaxFrameSize;
-    /// A null, one byte in a frame, becomes a whole Variant, so a reply of rows full of null cells holds
-    /// about this many times its frame.
-    qsizetype MemoryPerByte = sizeof(Variant);
+    /// A null, one byte in a frame, becomes a whole Variant beside that byte, so a reply of rows full of null
+    /// cells holds nearly this many times its frame.
+    qsizetype MemoryPerByte = sizeof(Variant) + 1;
 };
 
 /// With its length in front. Raises when it would be too large.
 QByteArray EncodeFrame(const Variant& value);
 /// Takes the bytes behind the length. Raises when they are garbled, cut short or nested too deep, and before
-/// its values would take more memory than the multiple of the bytes.
+/// they and their values would take more memory than the multiple of the bytes.
 Variant DecodeFrame(const QByteArray& payload, qsizetype memoryPerByte = FrameLimits().MemoryPerByte);
 
 /// These two block, and raise when the peer is gone, sends a bad frame or stays silent for the timeout

@@ -15,7 +15,7 @@ namespace {
 /// A login takes far less.
 constexpr qsizetype LargestStrangerFrame = qsizetype(64) * 1024;
 /// A request is mostly text, its packets and its SQL: even a list of parameters, each a short name, a type
-/// and a null, takes less than eight times its frame. Only replies may be rows full of null cells.
+/// and a null, takes 12 times its frame, the frame included. Only replies may be rows full of null cells.
 constexpr qsizetype RequestMemoryPerByte = 16;
 
 Variant Refusal(const QString& message)

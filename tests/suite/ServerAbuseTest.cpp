@@ -29,6 +29,8 @@ using testing::Le;
 using testing::Lt;
 
 constexpr int Patience = ServerWatch::Patience;
+/// What a costly request may take to be answered.
+constexpr int AnswerPatience = 60'000;
 
 /// A connection that hasn't logged in.
 struct Stranger {
@@ -74,6 +76,28 @@ VariantArray LoginRequest(const TestServer& server)
             VariantArray{"", TestServer::UserCode, server.Password(), "", 1, TestServer::Program}};
 }
 
+/// What a request was answered, and the most that the server grew by meanwhile, in kilobytes.
+struct Footprint {
+    QString Answer;
+    qint64 Peak = 0;
+};
+
+constexpr qint64 Gibibyte = 1024 * 1024;
+
+// The server's memory as it is built for use. The address sanitizer pads each block and keeps freed ones a
+// while, which takes up to three times as much; under the thread sanitizer most of it is the shadow that it
+// keeps of the rest, and it is not measured.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 MemoryShare = 3;
+#else
+constexpr qint64 MemoryShare = 1;
+#endif
+#if defined(__SANITIZE_THREAD__)
+constexpr bool MemoryShadowed = true;
+#else
+constexpr bool MemoryShadowed = false;
+#endif
+
 class ServerAbuse : public ServerFixture {
 protected:
     /// The client that logged in first is served throughout.
@@ -82,12 +106,68 @@ protected:
         EXPECT_EQ(Query("SELECT COD_EMPR FROM GN_EMPRE WHERE COD_EMPR = 2").Rows, QList<VariantArray>{{2}});
     }
 
+    /// Makes the request on a thread of its own, and serves the first client until it is answered or fails.
+    /// A server that grows by a gibibyte, as built for use, is not waited for: `leave` must end the request.
+    Footprint WhileServed(const std::function<QString()>& request, const std::function<void()>& leave)
+    {
+        const qint64 before = watch.Status("VmRSS");
+        watch.ForgetPeak();
+        std::atomic<bool> answered = false;
+        QString answer;
+        std::thread asking([&] {
+            try {
+                answer = request();
+            } catch (const Exception& failure) {
+                answer = failure.Message();
+            }
+            answered = true;
+        });
+        for (bool left = false; !answered; QThread::msleep(10)) {
+            if (!left && watch.Status("VmRSS") - before > MemoryShare * Gibibyte) {
+                left = true;
+                leave();
+            }
+            ExpectValidClientServed();
+        }
+        asking.join();
+        ExpectValidClientServed();
+        return {answer, watch.Status("VmHWM") - before};
+    }
+
+    /// A second client's query.
+    Footprint WhileServed(const QString& sql)
+    {
+        SDCOMConnection other;
+        other.Timeout = std::chrono::milliseconds(AnswerPatience);
+        return WhileServed(
+            [&] {
+                const QString answer = Raised([&] {
+                    server.LogIn(other);
+                    other.AppServer().GetRecords("DtsPTemporal", sql, {});
+                });
+                other.Close();
+                return answer;
+            },
+            [&] { other.Abort(); });
+    }
+
     ServerWatch watch{server};
 };
 
-/// A frame of 16 MiB, an array of empty values, sent by the kernel's socket as fast as it is read; after a
-/// login when asked.
-QString SendHugeFrame(const TestServer& server, bool loggedIn = false)
+/// A frame of 16 MiB: an array of empty values, which would take 32 times as much memory.
+QByteArray HugeFrame()
+{
+    constexpr quint32 Size = 16 << 20;
+    QByteArray frame(4 + Size, '\0');
+    qToBigEndian(Size, frame.data());
+    frame[4] = char(Variant::Kind::Array);
+    qToBigEndian(Size - 5, frame.data() + 5);
+    return frame;
+}
+
+/// Sends a frame through the kernel's socket as fast as it is read, after a login when asked, and gives the
+/// server's refusal.
+QString SendFrame(const TestServer& server, const QByteArray& frame, bool loggedIn = false)
 {
     const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un name{};
@@ -104,11 +184,6 @@ QString SendHugeFrame(const TestServer& server, bool loggedIn = false)
             return "no login";
     }
 
-    constexpr quint32 Size = 16 << 20;
-    QByteArray frame(4 + Size, '\0');
-    qToBigEndian(Size, frame.data());
-    frame[4] = char(Variant::Kind::Array);
-    qToBigEndian(Size - 5, frame.data() + 5);
     for (qsizetype sent = 0; sent < frame.size();) {
         const ssize_t part = ::send(descriptor, frame.constData() + sent, frame.size() - sent, MSG_NOSIGNAL);
         // The socket no longer blocks once it is the QLocalSocket's.
@@ -121,7 +196,7 @@ QString SendHugeFrame(const TestServer& server, bool loggedIn = false)
             break;
         sent += part;
     }
-    const QString refusal = ReadFrame(socket, Patience).At(1).AsString();
+    const QString refusal = ReadFrame(socket, AnswerPatience).At(1).AsString();
     return socket.waitForDisconnected(Patience) ? refusal : refusal + " (still open)";
 }
 
@@ -130,7 +205,7 @@ TEST_F(ServerAbuse, AStrangersLargeFrameIsRefusedUnreadAndAClientsIsServed)
     ExpectValidClientServed();
     const qint64 before = watch.Status("VmHWM");
     for (int stranger = 0; stranger < 3; ++stranger)
-        EXPECT_EQ(SendHugeFrame(server), "Se recibió un mensaje demasiado grande.");
+        EXPECT_EQ(SendFrame(server, HugeFrame()), "Se recibió un mensaje demasiado grande.");
     // The frame itself would be 16 MB, and its values 32 times as much.
     EXPECT_THAT(watch.Status("VmHWM") - before, Lt(8 * 1024));
     ExpectValidClientServed();
@@ -150,7 +225,7 @@ TEST_F(ServerAbuse, AStrangersLargeFrameIsRefusedUnreadAndAClientsIsServed)
 TEST_F(ServerAbuse, ALoggedInClientsFrameHoldsLittleMoreMemoryThanItself)
 {
     const qint64 before = watch.Status("VmHWM");
-    EXPECT_EQ(SendHugeFrame(server, true), "Se recibió un mensaje dañado.");
+    EXPECT_EQ(SendFrame(server, HugeFrame(), true), "Se recibió un mensaje demasiado grande.");
     // The frame is 16 MiB, and the empty values that it declares would take 32 times as much.
     EXPECT_THAT(watch.Status("VmHWM") - before, Lt(4 * 16 * 1024));
     ExpectValidClientServed();
@@ -170,6 +245,71 @@ VariantArray WrongLoginRequest()
 {
     return {"ProgramLogin", VariantArray{"", TestServer::UserCode, "otra", "", 1, TestServer::Program}};
 }
+
+/// A logged-in client's frame of arrays, each of so many nulls.
+class CrowdedFrame : public ServerAbuse, public testing::WithParamInterface<quint32> {};
+
+TEST_P(CrowdedFrame, TakesAtMostSixteenTimesItsSizeInMemory)
+{
+    if (MemoryShadowed)
+        GTEST_SKIP() << "The sanitizer's shadow takes the memory";
+    constexpr quint32 Size = 16 << 20;
+    QByteArray element(5 + GetParam(), char(Variant::Kind::Null));
+    element[0] = char(Variant::Kind::Array);
+    qToBigEndian(GetParam(), element.data() + 1);
+    const quint32 count = (Size - 5) / element.size();
+    QByteArray frame(9, char(Variant::Kind::Array));
+    qToBigEndian(quint32(5 + count * element.size()), frame.data());
+    qToBigEndian(count, frame.data() + 5);
+    frame += element.repeated(count);
+
+    const Footprint footprint = WhileServed([&] { return SendFrame(server, frame, true); }, [] {});
+    EXPECT_EQ(footprint.Answer, "Se recibió un mensaje demasiado grande.");
+    EXPECT_THAT(footprint.Peak, Lt(MemoryShare * 16.5 * Size / 1024));
+}
+
+// Arrays of one null take the most memory for their size that a request may: their own allocation beside
+// their Variant. Arrays of three take more.
+INSTANTIATE_TEST_SUITE_P(OfNulls, CrowdedFrame, testing::Values(1, 3));
+
+/// A logged-in client's query, made when its test runs, and what the server answers.
+struct CostlyQuery {
+    const char* Name;
+    QString (*Sql)();
+    const char* Answer;
+};
+
+void PrintTo(const CostlyQuery& query, std::ostream* out)
+{
+    *out << query.Name;
+}
+
+class OneQuery : public ServerAbuse, public testing::WithParamInterface<CostlyQuery> {};
+
+TEST_P(OneQuery, TakesLittleMemoryAndIsAnsweredWhileAnotherClientIsServed)
+{
+    if (MemoryShadowed)
+        GTEST_SKIP() << "The sanitizer's shadow takes the memory";
+    const Footprint footprint = WhileServed(GetParam().Sql());
+    EXPECT_THAT(footprint.Answer, HasText(GetParam().Answer));
+    EXPECT_THAT(footprint.Peak, Lt(MemoryShare * Gibibyte));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Costly, OneQuery,
+    testing::Values(
+        CostlyQuery{
+            "Endless",
+            [] {
+                return QString(
+                    "WITH RECURSIVE C (X) AS (SELECT 1 UNION ALL SELECT X + 1 FROM C) SELECT X FROM C");
+            },
+            "más datos de los que caben en una respuesta"},
+        // SQLite gives a null for a text longer than it takes.
+        CostlyQuery{"Wide", [] { return QString("SELECT printf('%900000000d', 1)"); }, "(nothing raised)"},
+        CostlyQuery{"Long", [] { return "SELECT 1 WHERE 0 IN (" + QString("1,").repeated(8 << 20) + "1)"; },
+                    "excede el tamaño"}),
+    [](const testing::TestParamInfo<CostlyQuery>& info) { return std::string(info.param.Name); });
 
 TEST_F(ServerAbuse, ALoginThatFailsAfterOneThatSucceededLeavesAStranger)
 {

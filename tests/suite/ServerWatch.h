@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 /// What /proc tells of the server process.
@@ -30,6 +32,13 @@ public:
         return -1;
     }
     qint64 Threads() const { return Status("Threads"); }
+    /// Starts the peak of the resident memory again from what is resident now.
+    void ForgetPeak() const
+    {
+        QFile clear(process_ + "/clear_refs");
+        if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+            ADD_FAILURE() << "The server's peak of memory cannot be reset";
+    }
     qint64 Descriptors() const
     {
         return QDir(process_ + "/fd")

@@ -9,6 +9,9 @@
 namespace {
 
 constexpr int InstructionsBetweenChecks = 100'000;
+/// A reply is one frame, which the server makes from all the rows at once. The population of 100,000
+/// contracts takes 120 MB of them, and 17 MB of frame.
+constexpr qsizetype MostRowsMemory = qsizetype(512) << 20;
 
 /// The attached file that holds the run log, the process register and the session numbers.
 constexpr const char* RunsSchema = "runs";
@@ -104,7 +107,7 @@ Table ClientSql::RunUnder(bool changesRows, const QString& sql, const Bindings& 
         sqlite3_set_authorizer(handle, nullptr, nullptr);
     });
     try {
-        return connection_.Select(sql, values);
+        return connection_.Select(sql, values, MostRowsMemory);
     } catch (const Exception&) {
         if (policy.RefusedInRuns)
             throw Exception(RunsRefusal);

@@ -5,7 +5,8 @@
 #include <QSet>
 
 /// Runs the SQL that a client sends, which may never touch the schema, other files, settings or
-/// transactions, nor call the functions that SQLite keeps for the application's own SQL.
+/// transactions, nor call the functions that SQLite keeps for the application's own SQL, nor gather rows that
+/// take more than 512 MB.
 class ClientSql {
 public:
     /// A statement is broken off once the function answers true.

@@ -12,6 +12,16 @@ namespace {
 constexpr int BusyTimeout = 30'000;
 constexpr int WaitingSlice = 50;
 
+// The module's statements are below 4 KB, and its values below 3 KB; a company's logo is the largest value
+// that the suite stores. A statement that SQLite would blow up, such as a list of a million values or a
+// text of a billion characters, is refused before it takes the memory.
+constexpr int LongestStatement = 1 << 20;
+constexpr int LongestValue = 16 << 20;
+
+/// Beside its elements, a block of Qt's list or text takes a header of 16 bytes, and the heap another 8 and
+/// a rounding up to 16.
+constexpr qsizetype BlockOverhead = 40;
+
 bool HoldsStatement(sqlite3* connection, const char* sql)
 {
     sqlite3_stmt* statement = nullptr;
@@ -48,11 +58,14 @@ int BindValue(sqlite3_stmt* statement, int index, const Variant& value)
     }
 }
 
-Variant ReadColumn(sqlite3_stmt* statement, int index)
+/// Adds to the memory what the value's text or bytes take at most: a UTF-16 unit for each byte of a text.
+Variant ReadColumn(sqlite3_stmt* statement, int index, qsizetype& memory)
 {
-    const auto bytes = [&] {
+    const auto bytes = [&](qsizetype memoryPerByte) {
         const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, index));
-        return QByteArrayView(data, sqlite3_column_bytes(statement, index));
+        const QByteArrayView content(data, sqlite3_column_bytes(statement, index));
+        memory += content.size() * memoryPerByte + BlockOverhead;
+        return content;
     };
     switch (sqlite3_column_type(statement, index)) {
     case SQLITE_INTEGER: {
@@ -60,8 +73,8 @@ Variant ReadColumn(sqlite3_stmt* statement, int index)
         return std::in_range<qint32>(number) ? Variant(qint32(number)) : Variant(double(number));
     }
     case SQLITE_FLOAT: return sqlite3_column_double(statement, index);
-    case SQLITE_TEXT: return QString::fromUtf8(bytes());
-    case SQLITE_BLOB: return bytes().toByteArray();
+    case SQLITE_TEXT: return QString::fromUtf8(bytes(sizeof(QChar)));
+    case SQLITE_BLOB: return bytes(1).toByteArray();
     default: return Null;
     }
 }
@@ -78,6 +91,8 @@ SqliteConnection::SqliteConnection(const QString& file) : handle_(nullptr, sqlit
         Fail();
     RegisterFunctions(handle);
     sqlite3_busy_timeout(handle, BusyTimeout);
+    sqlite3_limit(handle, SQLITE_LIMIT_SQL_LENGTH, LongestStatement);
+    sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, LongestValue);
 }
 
 void SqliteConnection::ExecuteScript(const QString& script)
@@ -91,10 +106,10 @@ void SqliteConnection::Execute(const QString& sql, const Bindings& values)
     SqliteStatement(*this, sql).Execute(values);
 }
 
-Table SqliteConnection::Select(const QString& sql, const Bindings& values)
+Table SqliteConnection::Select(const QString& sql, const Bindings& values, qsizetype mostMemory)
 {
     SqliteStatement statement(*this, sql);
-    Table table{statement.Columns(), statement.Rows(values)};
+    Table table{statement.Columns(), statement.Rows(values, mostMemory)};
     SettleTypes(table);
     return table;
 }
@@ -120,6 +135,12 @@ void SqliteConnection::Fail() const
     case SQLITE_CONSTRAINT: throw ConstraintViolation("Hay datos repetidos o incompletos: " + detail);
     case SQLITE_AUTH: throw Exception("La sentencia no está permitida.");
     case SQLITE_BUSY: throw Exception("La base de datos está ocupada por otro proceso.");
+    case SQLITE_TOOBIG:
+        throw Exception(
+            QString("La sentencia o uno de sus valores excede el tamaño permitido: %1 MB para una "
+                    "sentencia y %2 MB para un valor.")
+                .arg(LongestStatement >> 20)
+                .arg(LongestValue >> 20));
     case SQLITE_CANTOPEN: throw Exception("No se puede abrir el archivo.");
     case SQLITE_NOTADB: throw Exception("El archivo no es una base de datos.");
     default: throw Exception("Error de la base de datos: " + detail);
@@ -151,17 +172,26 @@ void SqliteStatement::Execute(const Bindings& values)
     Rows(values);
 }
 
-QList<VariantArray> SqliteStatement::Rows(const Bindings& values)
+QList<VariantArray> SqliteStatement::Rows(const Bindings& values, qsizetype mostMemory)
 {
     const auto releaseLocks = qScopeGuard([this] { sqlite3_reset(handle_.get()); });
     Bind(values);
 
+    // Each row's list, and its block of cells.
+    const qsizetype rowMemory = sizeof(VariantArray) + columns_.size() * sizeof(Variant) + BlockOverhead;
+    qsizetype memory = 0;
     QList<VariantArray> rows;
     while (Step()) {
+        memory += rowMemory;
         VariantArray& row = rows.emplace_back();
         row.reserve(columns_.size());
         for (int index = 0; index < columns_.size(); ++index)
-            row << ReadColumn(handle_.get(), index);
+            row << ReadColumn(handle_.get(), index, memory);
+        if (memory > mostMemory)
+            throw Exception(
+                QString("La consulta devuelve más datos de los que caben en una respuesta: más de %1 "
+                        "MB. Restrinja sus criterios.")
+                    .arg(mostMemory >> 20));
     }
     return rows;
 }

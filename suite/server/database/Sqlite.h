@@ -4,10 +4,14 @@
 #include "platform/runtime/Exception.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 struct sqlite3;
 struct sqlite3_stmt;
+
+/// No bound on the memory that a statement's rows take.
+inline constexpr qsizetype AnyMemory = std::numeric_limits<qsizetype>::max();
 
 /// The value of the parameter ":Name", in any letter case.
 struct Binding {
@@ -22,15 +26,17 @@ public:
     using Exception::Exception;
 };
 
-/// A connection to an existing SQLite file, for one thread at a time. Every failure raises.
+/// A connection to an existing SQLite file, for one thread at a time. Every failure raises, and so does a
+/// statement or a value longer than the module ever needs.
 class SqliteConnection {
 public:
     explicit SqliteConnection(const QString& file);
 
     void ExecuteScript(const QString& script);
     void Execute(const QString& sql, const Bindings& values = {});
-    /// The values have the declared types, and an expression takes its type from its values.
-    Table Select(const QString& sql, const Bindings& values = {});
+    /// The values have the declared types, and an expression takes its type from its values. Raises once the
+    /// rows would take more memory than the most.
+    Table Select(const QString& sql, const Bindings& values = {}, qsizetype mostMemory = AnyMemory);
     /// The first column of the first row; Empty when there is no row.
     Variant Value(const QString& sql, const Bindings& values = {});
     /// Of a table or view; none when there is no such thing.
@@ -51,8 +57,9 @@ public:
 
     /// Both need a value for each parameter, and ignore any other.
     void Execute(const Bindings& values = {});
-    /// As SQLite stores them: a date is its text.
-    QList<VariantArray> Rows(const Bindings& values = {});
+    /// As SQLite stores them: a date is its text. Raises once they would take more memory than the most, as
+    /// told cheaply from what SQLite says of each value.
+    QList<VariantArray> Rows(const Bindings& values = {}, qsizetype mostMemory = AnyMemory);
     /// An expression's type is Unknown.
     const QList<Column>& Columns() const { return columns_; }
 

@@ -3,6 +3,10 @@
 #include "platform/remote/SClientDataSet.h"
 #include "tests/support/Testing.h"
 
+#include <QtEndian>
+
+#include <malloc.h>
+
 namespace {
 
 TEST(Frame, KeepsEveryKindOfValueAndRefusesEveryTruncation)
@@ -36,6 +40,50 @@ TEST(Frame, RefusesWhatWouldExhaustTheStackOrTheMemory)
     EXPECT_THROW(DecodeFrame(array + QByteArray("\xff\xff\xff\xff")), Exception);
     const Table padded{{{"A", DataSet::FixedText(2'000'000'000)}}, {{"x"}}};
     EXPECT_THROW(TableFromVariant(TableToVariant(padded)), Exception);
+}
+
+/// What glibc's heap holds, in bytes; nothing under a sanitizer, which has a heap of its own.
+qsizetype HeapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return qsizetype(heap.uordblks + heap.hblkhd);
+}
+
+TEST(Frame, RefusesAsTooLargeWhatWouldTakeMoreMemoryThanItsMultiple)
+{
+    const auto content = [](Variant::Kind kind, const QByteArray& bytes) {
+        QByteArray value(5, char(kind));
+        qToBigEndian(quint32(bytes.size()), value.data() + 1);
+        return value + bytes;
+    };
+    const auto array = [&](const QByteArray& element, quint32 count) {
+        QByteArray value = content(Variant::Kind::Array, element.repeated(count));
+        qToBigEndian(count, value.data() + 1);
+        return value;
+    };
+    const QByteArray null(1, char(Variant::Kind::Null));
+    const QByteArray elements[] = {null,
+                                   array(null, 1),
+                                   array(null, 3),
+                                   array({}, 0),
+                                   content(Variant::Kind::Text, "x"),
+                                   content(Variant::Kind::Text, "Peña"),
+                                   content(Variant::Kind::Bytes, "x")};
+    for (const QByteArray& element : elements) {
+        // Few enough that every block comes from the heap, not from pages of their own.
+        const QByteArray payload = array(element, 2'000);
+        const qsizetype before = HeapInUse();
+        const Variant value = DecodeFrame(payload, 100);
+        const qsizetype taken = HeapInUse() - before + payload.size();
+        if (taken == payload.size())
+            GTEST_SKIP() << "The heap is not glibc's";
+
+        // Just short of what it takes, and with room of a byte for each of its bytes.
+        EXPECT_EQ(Raised([&] { DecodeFrame(payload, (taken - 1) / payload.size()); }),
+                  "Se recibió un mensaje demasiado grande.")
+            << element.toHex().toStdString();
+        EXPECT_EQ(DecodeFrame(payload, taken / payload.size() + 2), value) << element.toHex().toStdString();
+    }
 }
 
 TEST(Statement, ANewTextRebuildsTheParametersAndKeepsTheTypesOfThoseThatRemain)
