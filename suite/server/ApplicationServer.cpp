@@ -93,7 +93,7 @@ void ApplicationServer::Client::Converse(ServerContext& context, int descriptor)
         ClientSession session(context, Link);
         for (;;) {
             // A login that failed after one that succeeded leaves the connection without a login again.
-            const FrameLimits limits{session.IsLoggedIn() ? MaxFrameSize : LargestStrangerFrame,
+            const FrameLimits limits{session.IsLoggedIn() ? LargestRequest : LargestStrangerFrame,
                                      RequestMemoryPerByte};
             const Variant reply = Answer(session, ReadFrame(socket, -1, limits));
             Follow(session);

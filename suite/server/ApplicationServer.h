@@ -20,6 +20,9 @@ public:
     static constexpr std::chrono::milliseconds LoginPatience{30'000};
     /// Beyond these, a new connection is closed at once.
     static constexpr int MostStrangers = 64;
+    /// A logged-in client's request, which a thousand times its largest, a run's package with its templates,
+    /// would not fill. Decoded, it takes at most 512 MiB.
+    static constexpr qsizetype LargestRequest = qsizetype(32) << 20;
 
     /// Raises when it can't use the database or the address.
     ApplicationServer(const QString& databaseFile, const QString& address, const QString& password,

@@ -311,6 +311,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "excede el tamaño"}),
     [](const testing::TestParamInfo<CostlyQuery>& info) { return std::string(info.param.Name); });
 
+TEST_F(ServerAbuse, ALoggedInClientsRequestLargerThanAnyHonestOneIsRefusedUnread)
+{
+    Stranger loggedIn(server);
+    ASSERT_EQ(loggedIn.Call(LoginRequest(server)), "");
+    // The length alone: what it declares would take the server sixteen times as much once decoded.
+    QByteArray length(4, '\0');
+    qToBigEndian(quint32(ApplicationServer::LargestRequest + 1), length.data());
+    loggedIn.Socket.write(length);
+    EXPECT_EQ(loggedIn.Refusal(), "Se recibió un mensaje demasiado grande.");
+    EXPECT_TRUE(loggedIn.IsClosedByServer());
+    ExpectValidClientServed();
+}
+
 TEST_F(ServerAbuse, ALoginThatFailsAfterOneThatSucceededLeavesAStranger)
 {
     Stranger once(server);
