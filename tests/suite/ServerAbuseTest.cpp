@@ -41,6 +41,17 @@ public:
                 return line.mid(key.size() + 1).trimmed().split(' ').value(0).toLongLong();
         return -1;
     }
+    /// How far the server's memory rose above what it held before the action, in kilobytes.
+    template <typename Action>
+    qint64 PeakRise(Action action) const
+    {
+        // Lowers the peak to what the process holds now.
+        QFile peak(process_ + "/clear_refs");
+        EXPECT_TRUE(peak.open(QIODevice::WriteOnly) && peak.write("5") == 1 && peak.flush());
+        const qint64 before = Status("VmHWM");
+        action();
+        return Status("VmHWM") - before;
+    }
     qint64 Threads() const { return Status("Threads"); }
     qint64 Descriptors() const
     {
@@ -106,9 +117,29 @@ protected:
     ServerWatch watch{server};
 };
 
-/// A frame of 16 MiB, an array of empty values, sent by the kernel's socket as fast as it is read; after a
-/// login when asked.
-QString SendHugeFrame(const TestServer& server, bool loggedIn = false)
+constexpr quint32 HugeSize = 16 << 20;
+
+/// An array that declares as many empty values as the frame has bytes.
+QByteArray OverstatedFrame()
+{
+    QByteArray frame(4 + HugeSize, '\0');
+    qToBigEndian(HugeSize, frame.data());
+    frame[4] = char(Variant::Kind::Array);
+    qToBigEndian(HugeSize - 5, frame.data() + 5);
+    return frame;
+}
+
+/// A call of the same size that holds what it says: bytes, which the server ignores.
+QByteArray HonestFrame()
+{
+    const qsizetype envelope = EncodeFrame(VariantArray{"Set_Appserver", QByteArray()}).size() - 4;
+    return EncodeFrame(VariantArray{"Set_Appserver", QByteArray(HugeSize - envelope, 'x')});
+}
+
+/// A frame of 16 MiB, sent by the kernel's socket as fast as it is read; after a login when asked. Returns
+/// the error text of the reply, or empty for a success.
+QString SendHugeFrame(const TestServer& server, bool loggedIn = false,
+                      const QByteArray& frame = OverstatedFrame())
 {
     const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un name{};
@@ -125,11 +156,6 @@ QString SendHugeFrame(const TestServer& server, bool loggedIn = false)
             return "no login";
     }
 
-    constexpr quint32 Size = 16 << 20;
-    QByteArray frame(4 + Size, '\0');
-    qToBigEndian(Size, frame.data());
-    frame[4] = char(Variant::Kind::Array);
-    qToBigEndian(Size - 5, frame.data() + 5);
     for (qsizetype sent = 0; sent < frame.size();) {
         const ssize_t part = ::send(descriptor, frame.constData() + sent, frame.size() - sent, MSG_NOSIGNAL);
         // The socket no longer blocks once it is the QLocalSocket's.
@@ -142,7 +168,10 @@ QString SendHugeFrame(const TestServer& server, bool loggedIn = false)
             break;
         sent += part;
     }
-    const QString refusal = ReadFrame(socket, Patience).At(1).AsString();
+    const Variant reply = ReadFrame(socket, Patience);
+    if (reply.At(0).AsBoolean())
+        return "";
+    const QString refusal = reply.At(1).AsString();
     return socket.waitForDisconnected(Patience) ? refusal : refusal + " (still open)";
 }
 
@@ -170,10 +199,14 @@ TEST_F(ServerAbuse, AStrangersLargeFrameIsRefusedUnreadAndAClientsIsServed)
 
 TEST_F(ServerAbuse, ALoggedInClientsFrameHoldsLittleMoreMemoryThanItself)
 {
-    const qint64 before = watch.Status("VmHWM");
-    EXPECT_EQ(SendHugeFrame(server, true), "Se recibió un mensaje dañado.");
-    // The frame is 16 MiB, and the empty values that it declares would take 32 times as much.
-    EXPECT_THAT(watch.Status("VmHWM") - before, Lt(4 * 16 * 1024));
+    // What a frame itself takes is measured on one of the same size that holds what it says, in the same
+    // process: under the race checker, the process's memory holds the checker's record of each byte too.
+    const qint64 honest = watch.PeakRise([&] { EXPECT_EQ(SendHugeFrame(server, true, HonestFrame()), ""); });
+    const qint64 overstated =
+        watch.PeakRise([&] { EXPECT_EQ(SendHugeFrame(server, true), "Se recibió un mensaje dañado."); });
+    // That one is held twice at once, as the frame and as its value; the empty values that this one
+    // declares would take 32 times as much as the frame.
+    EXPECT_THAT(overstated, Lt(2 * honest));
     ExpectValidClientServed();
 
     // The most memory for its size that a request takes: many parameters, each a short name and a null.
