@@ -3,6 +3,7 @@
 #include "platform/remote/Frame.h"
 #include "suite/server/ClientSession.h"
 
+#include <QCoreApplication>
 #include <QLocalSocket>
 
 #include <sys/socket.h>
@@ -77,8 +78,9 @@ std::thread ApplicationServer::Client::Start(ApplicationServer& server, int desc
     return std::thread([this, &server, descriptor] {
         Converse(server.context_, descriptor);
         Finished = true;
-        QMetaObject::invokeMethod(
-            &server, [&server] { server.ForgetFinished(); }, Qt::QueuedConnection);
+        // It carries nothing, since the race checker can't see the lock of Qt's event queue: all that the
+        // main thread learns from this one comes through Finished and the join.
+        QCoreApplication::postEvent(&server, new QEvent(QEvent::User));
     });
 }
 
@@ -166,6 +168,11 @@ bool ApplicationServer::Accept(int descriptor)
     Refuse(descriptor,
            "El servidor no tiene recursos para otra conexión. Intente de nuevo en unos momentos.");
     return false;
+}
+
+void ApplicationServer::customEvent(QEvent*)
+{
+    ForgetFinished();
 }
 
 void ApplicationServer::ForgetFinished()

@@ -58,6 +58,8 @@ private:
     };
 
     bool Accept(int descriptor);
+    /// A client's thread has ended.
+    void customEvent(QEvent* event) override;
     void ForgetFinished();
 
     ServerContext context_;

@@ -36,20 +36,19 @@ public:
     explicit CuttingProxy(const QString& address) : address_(address), upstream_(address + ".real")
     {
         EXPECT_TRUE(QFile::rename(address_, upstream_));
+        // All of it before the thread starts, which the race checker sees: the calls that Qt queues for
+        // another thread hand it over through a lock that the checker can't see.
+        EXPECT_TRUE(Listen());
+        // The relay and its sockets go in their own thread, as it ends.
+        QObject::connect(&thread_, &QThread::finished, relay_, &QObject::deleteLater);
         relay_->moveToThread(&thread_);
         thread_.start();
-        QMetaObject::invokeMethod(
-            relay_, [this] { EXPECT_TRUE(Listen()); }, Qt::BlockingQueuedConnection);
     }
 
     ~CuttingProxy()
     {
-        // The sockets go in their own thread, the relay once that has ended.
-        QMetaObject::invokeMethod(
-            relay_, [this] { qDeleteAll(QObjectList(relay_->children())); }, Qt::BlockingQueuedConnection);
         thread_.quit();
         thread_.wait();
-        delete relay_;
         QLocalServer::removeServer(address_);
         QFile::rename(upstream_, address_);
     }

@@ -165,8 +165,15 @@ QByteArray HugeFrame()
     return frame;
 }
 
+/// A call of the same size that holds what it says: bytes, which the server ignores.
+QByteArray HonestFrame()
+{
+    const qsizetype envelope = EncodeFrame(VariantArray{"Set_Appserver", QByteArray()}).size() - 4;
+    return EncodeFrame(VariantArray{"Set_Appserver", QByteArray(HugeFrame().size() - 4 - envelope, 'x')});
+}
+
 /// Sends a frame through the kernel's socket as fast as it is read, after a login when asked, and gives the
-/// server's refusal.
+/// error text of the reply, or empty for a success.
 QString SendFrame(const TestServer& server, const QByteArray& frame, bool loggedIn = false)
 {
     const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -196,7 +203,10 @@ QString SendFrame(const TestServer& server, const QByteArray& frame, bool logged
             break;
         sent += part;
     }
-    const QString refusal = ReadFrame(socket, AnswerPatience).At(1).AsString();
+    const Variant reply = ReadFrame(socket, AnswerPatience);
+    if (reply.At(0).AsBoolean())
+        return "";
+    const QString refusal = reply.At(1).AsString();
     return socket.waitForDisconnected(Patience) ? refusal : refusal + " (still open)";
 }
 
@@ -224,10 +234,14 @@ TEST_F(ServerAbuse, AStrangersLargeFrameIsRefusedUnreadAndAClientsIsServed)
 
 TEST_F(ServerAbuse, ALoggedInClientsFrameHoldsLittleMoreMemoryThanItself)
 {
-    const qint64 before = watch.Status("VmHWM");
-    EXPECT_EQ(SendFrame(server, HugeFrame(), true), "Se recibió un mensaje demasiado grande.");
-    // The frame is 16 MiB, and the empty values that it declares would take 32 times as much.
-    EXPECT_THAT(watch.Status("VmHWM") - before, Lt(4 * 16 * 1024));
+    // What a frame itself takes is measured on one of the same size that holds what it says, in the same
+    // process: under the race checker, the process's memory holds the checker's record of each byte too.
+    const qint64 honest = watch.PeakRise([&] { EXPECT_EQ(SendFrame(server, HonestFrame(), true), ""); });
+    const qint64 overstated = watch.PeakRise(
+        [&] { EXPECT_EQ(SendFrame(server, HugeFrame(), true), "Se recibió un mensaje demasiado grande."); });
+    // That one is held twice at once, as the frame and as its value; the empty values that this one
+    // declares would take 32 times as much as the frame.
+    EXPECT_THAT(overstated, Lt(2 * honest));
     ExpectValidClientServed();
 
     // The most memory for its size that a request takes: many parameters, each a short name and a null.

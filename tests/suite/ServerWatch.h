@@ -39,6 +39,15 @@ public:
         if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
             ADD_FAILURE() << "The server's peak of memory cannot be reset";
     }
+    /// How far the server's memory rose above what it held before the action, in kilobytes.
+    template <typename Action>
+    qint64 PeakRise(Action action) const
+    {
+        ForgetPeak();
+        const qint64 before = Status("VmHWM");
+        action();
+        return Status("VmHWM") - before;
+    }
     qint64 Descriptors() const
     {
         return QDir(process_ + "/fd")
