@@ -76,7 +76,7 @@ ApplicationServer::Client::~Client()
 std::thread ApplicationServer::Client::Start(ApplicationServer& server, int descriptor)
 {
     return std::thread([this, &server, descriptor] {
-        Converse(server.context_, descriptor);
+        Converse(server, descriptor);
         Finished = true;
         // It carries nothing, since the race checker can't see the lock of Qt's event queue: all that the
         // main thread learns from this one comes through Finished and the join.
@@ -85,20 +85,20 @@ std::thread ApplicationServer::Client::Start(ApplicationServer& server, int desc
 }
 
 /// Until the client leaves or sends a bad frame, after which nothing tells where the next one begins.
-void ApplicationServer::Client::Converse(ServerContext& context, int descriptor)
+void ApplicationServer::Client::Converse(ApplicationServer& server, int descriptor)
 {
     constexpr int FarewellTimeout = 1000;
 
     QLocalSocket socket;
     socket.setSocketDescriptor(descriptor);
     try {
-        ClientSession session(context, Link);
+        ClientSession session(server.context_, Link);
         for (;;) {
             // A login that failed after one that succeeded leaves the connection without a login again.
             const FrameLimits limits{session.IsLoggedIn() ? LargestRequest : LargestStrangerFrame,
                                      RequestMemoryPerByte};
             const Variant reply = Answer(session, ReadFrame(socket, -1, limits));
-            Follow(session);
+            Follow(server, session);
             WriteFrame(socket, reply);
         }
     } catch (const std::exception& error) {
@@ -110,7 +110,7 @@ void ApplicationServer::Client::Converse(ServerContext& context, int descriptor)
     Link.Cut();
 }
 
-void ApplicationServer::Client::Follow(const ClientSession& session)
+void ApplicationServer::Client::Follow(ApplicationServer& server, const ClientSession& session)
 {
     Stage stage = Standing.load();
     if (session.IsLoggedIn()) {
@@ -121,18 +121,11 @@ void ApplicationServer::Client::Follow(const ClientSession& session)
         return;
     }
     // Only this thread leaves LoggedIn. The client counts among the strangers at once; its patience starts
-    // afresh on the main thread, whose timer it is. A timer destroyed first takes the queued call with it.
+    // afresh on the main thread, whose timer it is, told by an event that carries nothing.
     if (stage != Stage::LoggedIn)
         return;
     Standing = Stage::LoggedOut;
-    QMetaObject::invokeMethod(
-        &Patience,
-        [this] {
-            Stage loggedOut = Stage::LoggedOut;
-            if (Standing.compare_exchange_strong(loggedOut, Stage::Stranger))
-                Patience.start();
-        },
-        Qt::QueuedConnection);
+    QCoreApplication::postEvent(&server, new QEvent(QEvent::User));
 }
 
 ApplicationServer::ApplicationServer(const QString& databaseFile, const QString& address,
@@ -173,6 +166,11 @@ bool ApplicationServer::Accept(int descriptor)
 void ApplicationServer::customEvent(QEvent*)
 {
     ForgetFinished();
+    for (Client& client : clients_) {
+        Stage loggedOut = Stage::LoggedOut;
+        if (client.Standing.compare_exchange_strong(loggedOut, Stage::Stranger))
+            client.Patience.start();
+    }
 }
 
 void ApplicationServer::ForgetFinished()

@@ -52,13 +52,13 @@ private:
 
     private:
         std::thread Start(ApplicationServer& server, int descriptor);
-        void Converse(ServerContext& context, int descriptor);
+        void Converse(ApplicationServer& server, int descriptor);
         /// On the client's thread, after each request.
-        void Follow(const ClientSession& session);
+        void Follow(ApplicationServer& server, const ClientSession& session);
     };
 
     bool Accept(int descriptor);
-    /// A client's thread has ended.
+    /// A client's thread has ended, or a login has failed after one that succeeded.
     void customEvent(QEvent* event) override;
     void ForgetFinished();
 

@@ -375,6 +375,25 @@ TEST_F(PackageRuns, AChangeCommittedWhileThePackageWaitsForTheDataMovesNothing)
     EXPECT_EQ(server.ContractRows(), unchanged);
 }
 
+TEST_F(PackageRuns, ALaterPackageWhoseRowsChangedAfterTheFirstOneMovesNothing)
+{
+    // The client held the population as the first package found it; its second range changes meanwhile.
+    const VariantArray first = Package(1, 1, 10);
+    const VariantArray second = Package(2, 11, 20);
+    EXPECT_THAT(Send(first).Await().Output, Contains("<%REGPROC%>10"));
+    const Variant sixteenth = Query(population).Rows.at(5).at(1);
+    server.Execute("UPDATE NM_SUSPG SET FEC_PROC = '2019-01-15' WHERE COD_EMPL = " +
+                   QString::number(sixteenth.AsFloat(), 'f', 0));
+    const auto unchanged = server.ContractRows();
+
+    const FunctionReply reply = Send(second).Await();
+    EXPECT_EQ(
+        reply.Error,
+        "Los registros de la población cambiaron desde que se consultó. Consulte la población de nuevo.");
+    EXPECT_THAT(reply.Output, Contains("<%REGPROC%>0"));
+    EXPECT_EQ(server.ContractRows(), unchanged);
+}
+
 TEST_F(PackageRuns, EachPackageFindsItsOwnRangeAsTheClientHeldIt)
 {
     // The window's fields cut the names, and hold the numbers and the date in types of their own.

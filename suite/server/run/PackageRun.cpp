@@ -5,6 +5,8 @@
 #include "platform/runtime/Text.h"
 #include "suite/server/database/ClientSql.h"
 
+#include <algorithm>
+
 namespace {
 
 /// One failure, as the client's error list takes it.
@@ -22,6 +24,18 @@ QString ErrorListXml(const QString& key, const QString& message)
 QString Records(qsizetype count)
 {
     return count == 1 ? QString("1 registro") : QString("%1 registros").arg(count);
+}
+
+/// Whether the rows first to last of what was read before are all among the rows read now, which lack
+/// those that the run's earlier packages have dealt with.
+bool StillAmong(const Table& before, Table now, int first, int last)
+{
+    std::ranges::sort(now.Rows);
+    const qsizetype end = std::min<qsizetype>(last, before.Rows.size());
+    for (qsizetype row = std::max(first, 1) - 1; row < end; ++row)
+        if (!std::ranges::binary_search(now.Rows, before.Rows[row]))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -54,7 +68,7 @@ Table PackageRun::Population(const QStringList& columns)
     if (IsBlank(Package.Sql) && Package.Last == 0)
         return {};
 
-    Table population = state_->Population([this] {
+    const auto read = [this] {
         const auto interrupted = [this] { return state_->Cancelled || link_.IsLost(); };
         try {
             return ClientSql(database_, interrupted).Select(Package.Sql);
@@ -62,6 +76,11 @@ Table PackageRun::Population(const QStringList& columns)
             StopIfInterrupted();
             throw;
         }
+    };
+    bool readHere = false;
+    Table population = state_->Population([&] {
+        readHere = true;
+        return read();
     });
     for (const QString& column : columns)
         if (population.IndexOf(column) < 0)
@@ -78,7 +97,10 @@ Table PackageRun::Population(const QStringList& columns)
                 .arg(Records(counted), Records(rows)));
     // As many rows may be others: one that stopped being pending and one that became so, or a contract
     // whose destination changed. The clerk chose what the grid showed.
-    if (Package.Seen && !Package.Seen->SameAs(population, Package.First, Package.Last))
+    // A later package takes its range from what the first one read, which is what the clerk's rows were
+    // compared with; another writer may have changed them since.
+    if ((Package.Seen && !Package.Seen->SameAs(population, Package.First, Package.Last)) ||
+        (!readHere && !StillAmong(population, read(), Package.First, Package.Last)))
         throw Exception(
             "Los registros de la población cambiaron desde que se consultó. Consulte la población de nuevo.");
     return population;
