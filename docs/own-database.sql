@@ -7,6 +7,9 @@ INSERT INTO GN_USUAR (COD_USUA, NOM_USUA) VALUES ('NOMINA', 'Jefatura de nómina
 -- In both companies: the new contract's state, and the organisation tree with the contracts' node.
 INSERT INTO NM_ESCAR (COD_EMPR, COD_ESCA, NOM_ESCA, AFE_NOMI) VALUES
     (1, 'ACT', 'Activo', 'S'), (2, 'ACT', 'Activo', 'S');
+-- In both companies too: the leaving reason of the old contracts, for a run that ends them.
+INSERT INTO NM_MDEJA (COD_EMPR, COD_MDEJ, NOM_MDEJ) VALUES
+    (1, 'SUS', 'Sustitución patronal'), (2, 'SUS', 'Sustitución patronal');
 INSERT INTO GN_ARBOL (COD_EMPR, COD_ARBO, IDE_ARBO, NOM_ARBO, CAN_NIVE) VALUES
     (1, 1, 'BI', 'Estructura organizacional', 1), (2, 1, 'BI', 'Estructura organizacional', 1);
 INSERT INTO GN_ANIVE (COD_EMPR, COD_ARBO, IDE_ARBO, RMT_ANIV, RMT_ANTE, NUM_NIVE, COD_NIVE) VALUES

@@ -59,8 +59,14 @@ TEST_F(OwnDatabase, MovesAContractByContractAndTheRestInGroup)
     OpenPopulation();
     EXPECT_EQ(Text("tabRegistros"), "Registros a procesar: 1");
     LookUp("VPFldcod_esca", "ACT");
+    // This one ends its old contract too.
+    Click("DBChkIndIceo");
+    LookUp("VPFldCOD_MDEJ", "SUS");
     Substitute(Satisfactory);
     EXPECT_EQ(Pending(), "");
+    EXPECT_EQ(
+        Server.Rows("select IND_ACTI, COD_MDEJ from NM_CONTR where COD_EMPR = 1 and COD_EMPL = 1015000002"),
+        (QList<VariantArray>{{"I", "SUS"}}));
     EXPECT_EQ(Server.Value("select count(*) from NM_CONTR where COD_EMPR = 2 and COD_ESCA = 'ACT'"
                            " and IND_ACTI = 'A' and FEC_INGR = '2026-07-01'"),
               2);
