@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 using testing::ElementsAre;
 
@@ -35,11 +36,25 @@ TEST(Prompts, NoticesFromAnInterruptingEventHoldNothingUpAndComeInTurn)
     Prompter& scripted = SetPrompter(real);
     const auto restore = qScopeGuard([&] { SetPrompter(scripted); });
 
+    // A notice that waited would run events of its own before it returns: this closes it then, and counts it.
+    bool showing = false;
+    int waited = 0;
+    QTimer guard;
+    guard.callOnTimeout([&] {
+        if (QWidget* const box = QApplication::activeModalWidget(); showing && box) {
+            ++waited;
+            box->close();
+        }
+    });
+    guard.start(10);
     {
         const NestedLoop run;
+        showing = true;
         ShowMessage("Primero", {}, Prompt::Information);
         ShowMessage("Segundo", {}, Prompt::Error);
+        showing = false;
     }
+    EXPECT_EQ(waited, 0) << "a notice held up the work that it interrupted";
     EXPECT_THAT(Boxes(), ElementsAre("Primero"));
 
     PressOk();
