@@ -3,6 +3,7 @@
 #include "tests/suite/ServerFixture.h"
 #include "tests/suite/ServerWatch.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -537,6 +538,9 @@ TEST_F(ServerPatience, GoesOnListeningWhenOutOfDescriptors)
     limit.Set(limit.Leaving(2));
     ASSERT_TRUE(ReadFrame(first.Socket, Patience).At(0).AsBoolean());
     // No room again, whatever the first gives back: its descriptors lie beyond that limit.
+    const qint64 spent = watch.CpuTime();
+    QElapsedTimer meanwhile;
+    meanwhile.start();
     limit.Set(none);
     // Its patience runs out on the thread that accepts, so only once that accept has failed.
     EXPECT_TRUE(first.IsClosedByServer());
@@ -547,6 +551,9 @@ TEST_F(ServerPatience, GoesOnListeningWhenOutOfDescriptors)
               QFile::Permissions());
     ExpectValidClientServed();
     EXPECT_TRUE(settled()) << watch.Descriptors() << " descriptors, " << watch.Threads() << " threads";
+    // Meanwhile the one that waits stays in the queue, and the server tries again after a pause rather than
+    // spin: a spinning one takes nearly all of that time.
+    EXPECT_THAT(watch.CpuTime() - spent, Lt(meanwhile.elapsed() / 5)) << meanwhile.elapsed() << " ms waited";
 
     // Once there is room, the one that waited is taken and served.
     limit.Lift();
