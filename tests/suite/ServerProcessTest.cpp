@@ -8,9 +8,11 @@
 #include <QScopeGuard>
 #include <QThread>
 
+#include <array>
 #include <csignal>
 #include <cstdio>
-#include <future>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -63,13 +65,14 @@ TEST(ServerProcess, SeveralMayStartOnOneMissingFile)
     const QString folder = TestFolder() + "/data";
     ASSERT_TRUE(QDir().mkdir(folder));
 
-    std::vector<std::future<bool>> starts;
-    starts.reserve(4);
-    for (int i = 0; i < 4; ++i)
-        starts.push_back(
-            std::async(std::launch::async, [&] { return ServerProcess(folder + "/new.db").Stop(); }));
-    for (auto& start : starts)
-        EXPECT_TRUE(start.get());
+    // Standard threads, whose joins the race checker follows.
+    std::array<bool, 4> stopped{};
+    {
+        std::vector<std::jthread> starts;
+        for (bool& clean : stopped)
+            starts.emplace_back([&folder, &clean] { clean = ServerProcess(folder + "/new.db").Stop(); });
+    }
+    EXPECT_THAT(stopped, testing::Each(true));
 
     EXPECT_EQ(QDir(folder).entryList({"*.db", "*.runs", "*.draft*", "*.lock"}),
               QStringList({"new.db", "new.db.runs"}));
