@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -91,18 +93,26 @@ void ApplicationServer::Client::Converse(ApplicationServer& server, int descript
 
     QLocalSocket socket;
     socket.setSocketDescriptor(descriptor);
+    // Qt reads what arrives while a reply is written too: the requests of a client that takes none of its
+    // replies wait in the kernel's buffers, and then in its own.
+    socket.setReadBufferSize(ReadAhead);
+    const int replyPatience = int(server.replyPatience_.count());
     try {
         ClientSession session(server.context_, Link);
         for (;;) {
             // A login that failed after one that succeeded leaves the connection without a login again.
             const FrameLimits limits{session.IsLoggedIn() ? LargestRequest : LargestStrangerFrame,
                                      RequestMemoryPerByte};
-            const Variant reply = Answer(session, ReadFrame(socket, -1, limits));
+            // Only the socket's copy of the frame is kept while the client takes it, not the values as well.
+            QByteArray reply = EncodeFrame(Answer(session, ReadFrame(socket, -1, limits)));
             Follow(server, session);
-            WriteFrame(socket, reply);
+            WriteEncodedFrame(socket, std::move(reply), replyPatience);
         }
     } catch (const std::exception& error) {
-        if (!Link.IsLost()) {
+        if (socket.bytesToWrite() > 0) {
+            // The rest of a reply that it did not take, which a socket that is closed waits to write.
+            socket.abort();
+        } else if (!Link.IsLost()) {
             socket.write(EncodeFrame(Refusal(error)));
             socket.waitForBytesWritten(FarewellTimeout);
         }
@@ -129,14 +139,17 @@ void ApplicationServer::Client::Follow(ApplicationServer& server, const ClientSe
 }
 
 ApplicationServer::ApplicationServer(const QString& databaseFile, const QString& address,
-                                     const QString& password, std::chrono::milliseconds loginPatience)
-    : context_{DatabaseFiles(databaseFile), password}, keepOpen_(PrepareAndOpen(context_.Files)),
-      loginPatience_(loginPatience), listener_(address, [this](int descriptor) { return Accept(descriptor); })
+                                     const QString& password, std::chrono::milliseconds loginPatience,
+                                     std::chrono::milliseconds replyPatience)
+    : listener_(address, std::bind_front(&ApplicationServer::Accept, this)),
+      context_(DatabaseFiles(databaseFile), password), keepOpen_(PrepareAndOpen(context_.Files)),
+      loginPatience_(loginPatience), replyPatience_(replyPatience)
 {
 }
 
 ApplicationServer::~ApplicationServer()
 {
+    listener_.Close();
     // All of them before waiting for any: one may be waiting for another's lock.
     for (const Client& client : clients_)
         client.Link.Cut();

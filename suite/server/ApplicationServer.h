@@ -18,15 +18,21 @@ class ApplicationServer : private QObject {
 public:
     /// A connection that has not logged in by then is closed.
     static constexpr std::chrono::milliseconds LoginPatience{30'000};
+    /// A connection that takes none of its reply for so long is closed, the reply with it.
+    static constexpr std::chrono::milliseconds ReplyPatience{30'000};
+    /// What is read of a connection's requests while its reply waits to be taken.
+    static constexpr qsizetype ReadAhead = qsizetype(64) * 1024;
     /// Beyond these, a new connection is closed at once.
     static constexpr int MostStrangers = 64;
     /// A logged-in client's request, which a thousand times its largest, a run's package with its templates,
     /// would not fill. Decoded, it takes at most 512 MiB.
     static constexpr qsizetype LargestRequest = qsizetype(32) << 20;
 
-    /// Raises when it can't use the database or the address.
+    /// Raises when it can't use the address or the database, and then has made nothing: the address is
+    /// claimed first.
     ApplicationServer(const QString& databaseFile, const QString& address, const QString& password,
-                      std::chrono::milliseconds loginPatience = LoginPatience);
+                      std::chrono::milliseconds loginPatience = LoginPatience,
+                      std::chrono::milliseconds replyPatience = ReplyPatience);
     /// Cuts every client off, which rolls its running package back.
     ~ApplicationServer() override;
 
@@ -62,12 +68,14 @@ private:
     void customEvent(QEvent* event) override;
     void ForgetFinished();
 
+    /// First, so that nothing is made on disk unless the address is this server's. It accepts only from
+    /// the event loop, once all is made, and is closed before the clients go.
+    LocalListener listener_;
     ServerContext context_;
     /// Without it, the last client to leave would fold the journals back, and lock the next one out
     /// meanwhile.
     SqliteConnection keepOpen_;
     const std::chrono::milliseconds loginPatience_;
+    const std::chrono::milliseconds replyPatience_;
     std::list<Client> clients_;
-    /// Last, so that nothing is accepted once the clients go.
-    LocalListener listener_;
 };

@@ -1,8 +1,8 @@
 // vorela-server DATABASE SOCKET
 //
 // Reads its password from the first line of its input, writes one line once it listens, and ends when
-// its input does, or on SIGTERM or SIGINT. VORELA_LOGIN_PATIENCE, in milliseconds, shortens the wait for a
-// connection's login.
+// its input does, or on SIGTERM or SIGINT. VORELA_LOGIN_PATIENCE and VORELA_REPLY_PATIENCE, in milliseconds,
+// shorten the wait for a connection's login and for a client to take any of its reply.
 
 #include "suite/server/ApplicationServer.h"
 
@@ -27,15 +27,15 @@ QString ReadPassword()
 }
 
 /// For tests, which shouldn't wait out the clients' patience.
-std::chrono::milliseconds LoginPatience()
+std::chrono::milliseconds Patience(const char* variable, std::chrono::milliseconds standard)
 {
-    const QString setting = qEnvironmentVariable("VORELA_LOGIN_PATIENCE");
+    const QString setting = qEnvironmentVariable(variable);
     if (setting.isEmpty())
-        return ApplicationServer::LoginPatience;
+        return standard;
     bool valid = false;
     const int milliseconds = setting.toInt(&valid);
     if (!valid || milliseconds <= 0)
-        throw Exception("VORELA_LOGIN_PATIENCE debe ser una cantidad positiva de milisegundos.");
+        throw Exception(QString("%1 debe ser una cantidad positiva de milisegundos.").arg(variable));
     return std::chrono::milliseconds(milliseconds);
 }
 
@@ -73,7 +73,9 @@ int Serve(const QStringList& arguments)
     // Before it listens: once it does, no signal may end it without removing the address.
     const QSocketNotifier ending(NoteSignals(), QSocketNotifier::Read);
     QObject::connect(&ending, &QSocketNotifier::activated, &QCoreApplication::quit);
-    const ApplicationServer server(arguments[1], arguments[2], password, LoginPatience());
+    const ApplicationServer server(arguments[1], arguments[2], password,
+                                   Patience("VORELA_LOGIN_PATIENCE", ApplicationServer::LoginPatience),
+                                   Patience("VORELA_REPLY_PATIENCE", ApplicationServer::ReplyPatience));
     const QSocketNotifier endOfInput(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&endOfInput, &QSocketNotifier::activated, &QCoreApplication::quit);
     std::cout << "listo" << std::endl;
