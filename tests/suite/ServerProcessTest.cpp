@@ -79,11 +79,12 @@ TEST(ServerProcess, SeveralMayStartOnOneMissingFile)
 
     // Standard threads, whose joins the race checker follows.
     std::array<bool, 4> stopped{};
-    {
-        std::vector<std::jthread> starts;
-        for (bool& clean : stopped)
-            starts.emplace_back([&folder, &clean] { clean = ServerProcess(folder + "/new.db").Stop(); });
-    }
+    std::vector<std::thread> starts;
+    starts.reserve(stopped.size());
+    for (bool& clean : stopped)
+        starts.emplace_back([&folder, &clean] { clean = ServerProcess(folder + "/new.db").Stop(); });
+    for (std::thread& start : starts)
+        start.join();
     EXPECT_THAT(stopped, testing::Each(true));
 
     EXPECT_EQ(QDir(folder).entryList({"*.db", "*.runs", "*.draft*", "*.lock"}),
