@@ -15,12 +15,6 @@
 
 namespace {
 
-/// A login takes far less.
-constexpr qsizetype LargestStrangerFrame = qsizetype(64) * 1024;
-/// A request is mostly text, its packets and its SQL: even a list of parameters, each a short name, a type
-/// and a null, takes 12 times its frame, the frame included. Only replies may be rows full of null cells.
-constexpr qsizetype RequestMemoryPerByte = 16;
-
 Variant Refusal(const QString& message)
 {
     return VariantArray{false, message};
@@ -101,8 +95,7 @@ void ApplicationServer::Client::Converse(ApplicationServer& server, int descript
         ClientSession session(server.context_, Link);
         for (;;) {
             // A login that failed after one that succeeded leaves the connection without a login again.
-            const FrameLimits limits{session.IsLoggedIn() ? LargestRequest : LargestStrangerFrame,
-                                     RequestMemoryPerByte};
+            const FrameLimits limits = session.IsLoggedIn() ? LoggedInRequests : StrangerRequests;
             // Only the socket's copy of the frame is kept while the client takes it, not the values as well.
             QByteArray reply = EncodeFrame(Answer(session, ReadFrame(socket, -1, limits)));
             Follow(server, session);

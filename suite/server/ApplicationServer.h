@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/remote/Frame.h"
 #include "suite/server/ClientLink.h"
 #include "suite/server/LocalListener.h"
 #include "suite/server/ServerContext.h"
@@ -27,6 +28,13 @@ public:
     /// A logged-in client's request, which a thousand times its largest, a run's package with its templates,
     /// would not fill. Decoded, it takes at most 512 MiB.
     static constexpr qsizetype LargestRequest = qsizetype(32) << 20;
+    /// A request is mostly text, its packets and its SQL: even a list of parameters, each a short name, a
+    /// type and a null, takes 12 times its frame, the frame included. Only replies may be rows full of null
+    /// cells.
+    static constexpr qsizetype RequestMemoryPerByte = 16;
+    /// How a connection's requests are read before its login, which takes far less than 64 KiB, and after.
+    static constexpr FrameLimits StrangerRequests{qsizetype(64) * 1024, RequestMemoryPerByte};
+    static constexpr FrameLimits LoggedInRequests{LargestRequest, RequestMemoryPerByte};
 
     /// Raises when it can't use the address or the database, and then has made nothing: the address is
     /// claimed first.
