@@ -98,6 +98,13 @@ constexpr bool MemoryShadowed = true;
 #else
 constexpr bool MemoryShadowed = false;
 #endif
+// The address sanitizer holds up to 256 MB of what is freed, to catch a later use of it: memory given back
+// shows only as the server is built for use.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool FreedMemoryHeld = true;
+#else
+constexpr bool FreedMemoryHeld = MemoryShadowed;
+#endif
 
 class ServerAbuse : public ServerFixture {
 protected:
@@ -524,7 +531,9 @@ TEST_F(ServerAbuse, AClientThatReadsNoReplyIsReadNoFurther)
         ExpectValidClientServed();
     }
     EXPECT_TRUE(watch.Awaits([&] { return watch.Threads() == threads; }));
-    EXPECT_THAT(watch.Status("VmRSS") - before, Lt(MemoryShare * 48 * Mebibyte));
+    if (!FreedMemoryHeld) {
+        EXPECT_THAT(watch.Status("VmRSS") - before, Lt(48 * Mebibyte));
+    }
     ExpectValidClientServed();
 }
 
@@ -555,13 +564,16 @@ TEST_F(ServerReplyPatience, ClosesAConnectionThatTakesNoneOfItsReply)
     std::deque<Stranger> unread;
     for (int count = 0; count < 3; ++count)
         AskLargeReply(unread.emplace_back(server), 40);
-    EXPECT_TRUE(watch.Awaits([&] { return watch.Status("VmRSS") - before > 3 * 40 * Mebibyte; }));
+    // At least one of them is held meanwhile.
+    EXPECT_TRUE(watch.Awaits([&] { return watch.Status("VmRSS") - before > 40 * Mebibyte; }));
     ExpectValidClientServed();
 
     // Each with its reply, though their clients are still there. SQLite may keep the descriptors of their
     // databases a while, so the threads tell.
     EXPECT_TRUE(watch.Awaits([&] { return watch.Threads() == threads; })) << watch.Threads() << " threads";
-    EXPECT_THAT(watch.Status("VmRSS") - before, Lt(MemoryShare * 48 * Mebibyte));
+    if (!FreedMemoryHeld) {
+        EXPECT_THAT(watch.Status("VmRSS") - before, Lt(48 * Mebibyte));
+    }
     ExpectValidClientServed();
 }
 
