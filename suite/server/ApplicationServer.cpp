@@ -129,9 +129,11 @@ void ApplicationServer::Client::Follow(ApplicationServer& server, const ClientSe
 }
 
 ApplicationServer::ApplicationServer(const QString& databaseFile, const QString& address,
-                                     const QString& password, std::chrono::milliseconds loginPatience)
-    : context_{DatabaseFiles(databaseFile), password}, keepOpen_(PrepareAndOpen(context_.Files)),
-      loginPatience_(loginPatience), listener_(address, [this](int descriptor) { return Accept(descriptor); })
+                                     const QString& password, std::chrono::milliseconds loginPatience,
+                                     std::chrono::milliseconds statementBudget)
+    : context_{DatabaseFiles(databaseFile), password, statementBudget},
+      keepOpen_(PrepareAndOpen(context_.Files)), loginPatience_(loginPatience),
+      listener_(address, [this](int descriptor) { return Accept(descriptor); })
 {
 }
 

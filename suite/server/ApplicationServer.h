@@ -3,6 +3,7 @@
 #include "suite/server/ClientLink.h"
 #include "suite/server/LocalListener.h"
 #include "suite/server/ServerContext.h"
+#include "suite/server/database/ClientSql.h"
 
 #include <QTimer>
 
@@ -26,7 +27,8 @@ public:
 
     /// Raises when it can't use the database or the address.
     ApplicationServer(const QString& databaseFile, const QString& address, const QString& password,
-                      std::chrono::milliseconds loginPatience = LoginPatience);
+                      std::chrono::milliseconds loginPatience = LoginPatience,
+                      std::chrono::milliseconds statementBudget = ClientSql::Budget);
     /// Cuts every client off, which rolls its running package back.
     ~ApplicationServer() override;
 

@@ -2,7 +2,7 @@
 //
 // Reads its password from the first line of its input, writes one line once it listens, and ends when
 // its input does, or on SIGTERM or SIGINT. VORELA_LOGIN_PATIENCE, in milliseconds, shortens the wait for a
-// connection's login.
+// connection's login, and VORELA_STATEMENT_BUDGET the time that a client's statement may run.
 
 #include "suite/server/ApplicationServer.h"
 
@@ -26,16 +26,16 @@ QString ReadPassword()
     return QString::fromStdString(line);
 }
 
-/// For tests, which shouldn't wait out the clients' patience.
-std::chrono::milliseconds LoginPatience()
+/// For tests, which shouldn't wait out the clients' patience nor a statement's budget.
+std::chrono::milliseconds Setting(const char* name, std::chrono::milliseconds standard)
 {
-    const QString setting = qEnvironmentVariable("VORELA_LOGIN_PATIENCE");
+    const QString setting = qEnvironmentVariable(name);
     if (setting.isEmpty())
-        return ApplicationServer::LoginPatience;
+        return standard;
     bool valid = false;
     const int milliseconds = setting.toInt(&valid);
     if (!valid || milliseconds <= 0)
-        throw Exception("VORELA_LOGIN_PATIENCE debe ser una cantidad positiva de milisegundos.");
+        throw Exception(QString("%1 debe ser una cantidad positiva de milisegundos.").arg(name));
     return std::chrono::milliseconds(milliseconds);
 }
 
@@ -73,7 +73,9 @@ int Serve(const QStringList& arguments)
     // Before it listens: once it does, no signal may end it without removing the address.
     const QSocketNotifier ending(NoteSignals(), QSocketNotifier::Read);
     QObject::connect(&ending, &QSocketNotifier::activated, &QCoreApplication::quit);
-    const ApplicationServer server(arguments[1], arguments[2], password, LoginPatience());
+    const ApplicationServer server(arguments[1], arguments[2], password,
+                                   Setting("VORELA_LOGIN_PATIENCE", ApplicationServer::LoginPatience),
+                                   Setting("VORELA_STATEMENT_BUDGET", ClientSql::Budget));
     const QSocketNotifier endOfInput(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&endOfInput, &QSocketNotifier::activated, &QCoreApplication::quit);
     std::cout << "listo" << std::endl;

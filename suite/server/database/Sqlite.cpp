@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int BusyTimeout = 30'000;
+constexpr int BusyMilliseconds = int(SqliteConnection::BusyTimeout.count());
 constexpr int WaitingSlice = 50;
 
 // The module's statements are below 4 KB, and its values below 3 KB; a company's logo is the largest value
@@ -90,7 +90,7 @@ SqliteConnection::SqliteConnection(const QString& file) : handle_(nullptr, sqlit
     if (result != SQLITE_OK)
         Fail();
     RegisterFunctions(handle);
-    sqlite3_busy_timeout(handle, BusyTimeout);
+    sqlite3_busy_timeout(handle, BusyMilliseconds);
     sqlite3_limit(handle, SQLITE_LIMIT_SQL_LENGTH, LongestStatement);
     sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, LongestValue);
 }
@@ -228,7 +228,7 @@ SqliteTransaction::SqliteTransaction(SqliteConnection& connection, const std::fu
 {
     sqlite3* handle = connection.Handle();
     sqlite3_busy_timeout(handle, WaitingSlice);
-    const auto restoreTimeout = qScopeGuard([handle] { sqlite3_busy_timeout(handle, BusyTimeout); });
+    const auto restoreTimeout = qScopeGuard([handle] { sqlite3_busy_timeout(handle, BusyMilliseconds); });
 
     while (const int result = sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr)) {
         if (result != SQLITE_BUSY)

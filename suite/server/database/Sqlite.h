@@ -3,6 +3,7 @@
 #include "platform/data/Table.h"
 #include "platform/runtime/Exception.h"
 
+#include <chrono>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -30,6 +31,9 @@ public:
 /// statement or a value longer than the module ever needs.
 class SqliteConnection {
 public:
+    /// How long a statement waits for another writer of a file.
+    static constexpr std::chrono::milliseconds BusyTimeout{30'000};
+
     explicit SqliteConnection(const QString& file);
 
     void ExecuteScript(const QString& script);
