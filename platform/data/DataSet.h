@@ -24,7 +24,8 @@ class DataSet : public QObject {
 
 public:
     enum class States { Inactive, Browse, Edit, Insert };
-    enum FieldOption { Required = 1, Hidden = 2, Money = 4 };
+    /// A field that Identifies a row is named with its value when one of the row's values is refused.
+    enum FieldOption { Required = 1, Hidden = 2, Money = 4, Identifies = 8 };
     Q_DECLARE_FLAGS(FieldOptions, FieldOption)
     enum LocateOption { CaseInsensitive = 1, PartialKey = 2 };
     Q_DECLARE_FLAGS(LocateOptions, LocateOption)
