@@ -149,6 +149,8 @@ signals:
 protected:
     /// The data that Open loads. Here: none, under the declared fields.
     virtual Table Fetch();
+    /// None when its fields come with its data.
+    QList<Column> DeclaredColumns() const { return declared_ ? Columns() : QList<Column>(); }
 
 private:
     friend class Field;
