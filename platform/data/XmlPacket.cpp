@@ -96,8 +96,8 @@ void WriteField(QXmlStreamWriter& xml, const Column& column, const QString& attr
         xml.writeAttribute("WIDTH", QString::number(column.Type.Size));
 }
 
-/// What QXmlStreamWriter can't write, and only flags: the control characters but the tab and the line
-/// breaks, and the last two of the first plane.
+/// QXmlStreamWriter drops, and only flags, the control characters but the tab and the line breaks, and the
+/// last two characters of the first plane.
 bool Writable(QChar character)
 {
     const char16_t code = character.unicode();

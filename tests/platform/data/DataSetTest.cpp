@@ -231,6 +231,21 @@ TEST(PacketNumbers, ReadAsQtParsesThem)
         }
 }
 
+TEST_F(DataSetTest, ADateTimeGivenAsANumberIsHeldAsAPacketKeepsIt)
+{
+    cuentas.Put("EPS", 1);
+    for (const double days : {1e-11, 0.5 + 1e-10, -0.5, 45000.123456789, 2958465.9999999}) {
+        cuentas.Edit();
+        cuentas.FECHA.Set(days);
+        cuentas.Post();
+        EXPECT_EQ(cuentas.FECHA.AsDateTime().ToQTime(), DateTime(days).ToQTime()) << days;
+        EXPECT_EQ(cuentas.FECHA.AsDateTime().ToQDate(), DateTime(days).ToQDate()) << days;
+        TCuentas copy;
+        copy.SetXMLData(cuentas.XMLData());
+        EXPECT_EQ(copy.ToTable().Rows, cuentas.ToTable().Rows) << days;
+    }
+}
+
 TEST(PacketBytes, ReadAsTextOpenExactlyWhenTheyWouldSave)
 {
     const QString packet = R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="N" fieldtype="bin.hex"/></FIELDS>
