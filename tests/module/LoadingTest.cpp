@@ -239,6 +239,23 @@ TEST_F(Loading, StartingRepeatsAMissingDateUntilAPopulationOpensWell)
     EXPECT_EQ(Start(), Nothing);
 }
 
+TEST_F(Loading, ADateThatCantBeReadRefusesThePopulationAndNamesItsRow)
+{
+    for (const QString stored : {"'2026-03-31 10:15:30.9996'", "'2026-03-31T10:15:30-05:00'"}) {
+        server.Execute("UPDATE NM_SUSPG SET FEC_PROC = " + stored +
+                       " WHERE COD_EMPL = " + SqlLiteral(Carlos));
+        const QString value = QString(stored).remove(u'\'');
+        EXPECT_EQ(Open(), "El valor '" + value +
+                              "' no es válido para el campo 'Fecha de Sustitución': se espera "
+                              "una fecha, como 31/12/2025. Corrija el registro de Identificación 1012345678, "
+                              "Nro. Contrato 1.");
+        EXPECT_FALSE(dm.QryNmSuspg.Active()) << stored.toStdString();
+    }
+    server.Execute("UPDATE NM_SUSPG SET FEC_PROC = '2026-06-30' WHERE COD_EMPL = " + SqlLiteral(Carlos));
+    EXPECT_EQ(Open(), Nothing);
+    EXPECT_EQ(form.Population, 20);
+}
+
 TEST_F(Loading, TemplatesCutShortCannotRunEvenWhenTheUserKeepsThem)
 {
     const QString taken = "El Numero de Cuenta ya esta asociado con otra Identificación de Empleado";
