@@ -50,22 +50,11 @@ TEST_F(Substitution, MovesTheSampleOnceAndLogsTheContractItRefuses)
     EXPECT_EQ(server.ContractRows(), moved);
 }
 
-/// As the sqlite3 shell's .import declares a table: each column TEXT, and each value the text that the file
-/// has.
 TEST_F(Substitution, MovesTheContractsOfPendingRowsWhoseIdentificationIsText)
 {
-    server.Execute(
-        "CREATE TABLE IMPORTED AS SELECT COD_EMPR, printf('%d', COD_EMPL) AS COD_EMPL, NRO_CONT, COD_EMDE,"
-        " FEC_PROC, EST_ACTU FROM NM_SUSPG;"
-        "DROP TABLE NM_SUSPG;"
-        "CREATE TABLE NM_SUSPG (COD_EMPR TEXT, COD_EMPL TEXT, NRO_CONT TEXT, COD_EMDE TEXT, FEC_PROC TEXT,"
-        " EST_ACTU TEXT, ACT_USUA TEXT, ACT_HORA TEXT, ACT_ESTA TEXT);"
-        "INSERT INTO NM_SUSPG (COD_EMPR, COD_EMPL, NRO_CONT, COD_EMDE, FEC_PROC, EST_ACTU)"
-        " SELECT * FROM IMPORTED;"
-        "DROP TABLE IMPORTED");
+    server.Execute(PendingAsImported);
     ASSERT_EQ(server.Value("SELECT typeof(COD_EMPL) || ' ' || COD_EMPL FROM NM_SUSPG WHERE" + OfAna),
               "text " + Ana);
-    // A server that starts on such a file.
     server.Restart();
     session = server.LogIn(client);
 
