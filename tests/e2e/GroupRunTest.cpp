@@ -47,6 +47,25 @@ private:
     QTimer watch_;
 };
 
+/// A clerk whose pending substitutions were imported from a file.
+class ImportedPending : public Desk {};
+
+TEST_F(ImportedPending, TheirContractsMoveAndARunWithARefusedOneIsNoSuccess)
+{
+    Server.Execute(PendingAsImported);
+    Server.Restart();
+    Open();
+    Choose("DBRdgPrcSust", "0");
+    OpenPopulation();
+    EXPECT_EQ(Text("tabRegistros"), "Registros a procesar: 20");
+    LookUp("VPFldcod_esca", "ACT");
+
+    Substitute(WithWarnings);
+    EXPECT_EQ(Server.Value("select count(*) from NM_SUSPG where EST_ACTU = 'S'"), 19);
+    EXPECT_EQ(Server.Value("select count(*) from NM_CONTR where COD_EMPR = 2 and SUS_PATR = 'S'"), 19);
+    EXPECT_THAT(ReadReport(), HasText("1032456789"));
+}
+
 TEST_F(GroupRun, MovesThePopulationReportsTheRefusedAndRunsAgain)
 {
     EXPECT_FALSE(IsEnabled("BitBtnAcepta"));
