@@ -30,6 +30,7 @@ constexpr PacketType PacketTypes[] = {
     {DataType::FixedText, u"string", u"FixedChar"},
     {DataType::Text, u"string", {}},
     {DataType::Boolean, u"boolean", {}},
+    {DataType::Date, u"date", {}},
     {DataType::DateTime, u"dateTime", {}},
     {DataType::Memo, u"bin.hex", u"Text"},
     {DataType::Blob, u"bin.hex", {}},
@@ -59,6 +60,7 @@ QString ValueText(const Variant& value, DataType type)
     case DataType::Float:
     case DataType::Currency: return FloatText(value.AsFloat());
     case DataType::Boolean: return value.AsBoolean() ? "TRUE" : "FALSE";
+    case DataType::Date:
     case DataType::DateTime: return DateText(value.AsDateTime());
     case DataType::Blob: return QString::fromLatin1(value.AsBytes().toHex());
     default: return value.AsString();
@@ -164,6 +166,7 @@ std::optional<Variant> ReadValue(QStringView text, DataType type)
         value = SameText(text, u"TRUE");
         valid = value.AsBoolean() || SameText(text, u"FALSE");
         break;
+    case DataType::Date:
     case DataType::DateTime: return ReadDate(text);
     case DataType::Blob: return QByteArray::fromHex(text.toLatin1());
     default: return text.toString();

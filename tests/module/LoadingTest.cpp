@@ -1,6 +1,4 @@
-#include "framework/uTxqProcesoClient.h"
 #include "general/Uprogres.h"
-#include "platform/ui/TGauge.h"
 #include "tests/module/RulesFixture.h"
 
 #include <QLabel>
@@ -298,18 +296,14 @@ TEST_F(Loading, ARunStoresTheReviewedContractAndTheOthersAsTheyAre)
     dm.FinaCdsProc(true, false);
     dm.ValidCdsProc(nullptr, true);
 
-    const ManualClock clock;
-    TxqProcesoClient process(nullptr, form.Connection);
-    TGauge gauge;
-    process.Init()
-        .setManejaTrnx(true)
-        .setConsulta(dm.QryNmSuspg)
-        .setBarraProgreso(&gauge, 1, nullptr, nullptr, nullptr, nullptr);
-    for (const ClientDataSet* data : QList<ClientDataSet*>{&params, &employee, &contract, &dm.CdsNmDecon,
+    ASSERT_EQ(RunPopulation(1,
+                            [&](TxqParametros& bag) {
+                                for (const ClientDataSet* data :
+                                     QList<ClientDataSet*>{&params, &employee, &contract, &dm.CdsNmDecon,
                                                            &dm.CdsNmHocof, &accounts, &distribution})
-        process.xqParams.SetParam(data->Name().toUpper(), data->XMLData());
-    process.Procesar("Procesar");
-    ASSERT_EQ(process.InResultado, 0) << process.StError.toStdString();
+                                    bag.SetParam(data->Name().toUpper(), data->XMLData());
+                            }),
+              "");
 
     const auto moved = [&](const QString& columns, const QString& table, const QString& condition = {}) {
         return server.Rows("SELECT " + columns + " FROM " + table +

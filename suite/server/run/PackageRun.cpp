@@ -79,9 +79,10 @@ Table PackageRun::Population(const QStringList& columns)
         }
     };
     bool readHere = false;
+    // The client's packages are ranges of the rows in the order in which it holds them.
     Table population = state_->Population([&] {
         readHere = true;
-        return read();
+        return Package.Seen ? Package.Seen->Arranged(read()) : read();
     });
     for (const QString& column : columns)
         if (population.IndexOf(column) < 0)
