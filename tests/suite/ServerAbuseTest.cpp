@@ -336,8 +336,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "WITH RECURSIVE C (X) AS (SELECT 1 UNION ALL SELECT X + 1 FROM C) SELECT X FROM C");
             },
             "más datos de los que caben en una respuesta"},
-        // SQLite gives a null for a text longer than it takes.
-        CostlyQuery{"Wide", [] { return QString("SELECT printf('%900000000d', 1)"); }, "(nothing raised)"},
+        // SQLite itself would drop a text longer than a value may be, and give a null.
+        CostlyQuery{"Wide", [] { return QString("SELECT printf('%900000000d', 1)"); }, "excede el tamaño"},
         CostlyQuery{"Long", [] { return "SELECT 1 WHERE 0 IN (" + QString("1,").repeated(8 << 20) + "1)"; },
                     "excede el tamaño"},
         // SQLite's own work, in its heap: each would take gibibytes before it answered.

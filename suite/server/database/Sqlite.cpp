@@ -3,6 +3,7 @@
 #include "platform/data/SqliteDialect.h"
 #include "platform/runtime/Text.h"
 #include "suite/server/database/SqliteHeap.h"
+#include "suite/server/database/SqlitePrintf.h"
 
 #include <QScopeGuard>
 
@@ -128,6 +129,7 @@ SqliteConnection::SqliteConnection(const QString& file) : handle_(nullptr, sqlit
     sqlite3_busy_timeout(handle, BusyTimeout);
     sqlite3_limit(handle, SQLITE_LIMIT_SQL_LENGTH, LongestStatement);
     sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, LongestValue);
+    ReplacePrintf(handle);
 }
 
 void SqliteConnection::ExecuteScript(const QString& script)
