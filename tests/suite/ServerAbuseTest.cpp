@@ -362,6 +362,16 @@ INSTANTIATE_TEST_SUITE_P(
                     }}),
     [](const testing::TestParamInfo<CostlyQuery>& info) { return std::string(info.param.Name); });
 
+TEST_F(ServerAbuse, FormatsAsSqliteDoesWhatFitsInAValue)
+{
+    EXPECT_EQ(
+        Query("SELECT printf('%s %05d %.2f', 'a', 7, 1.5), format('%q', 'it''s'), printf(NULL), printf(),"
+              " length(printf('%.*c', 16000000, 'x'))")
+            .Rows,
+        (QList<VariantArray>{{"a 00007 1.50", "it''s", Null, Null, 16'000'000}}));
+    EXPECT_THAT(Raised([&] { Query("SELECT format('%*d', 17000000, 1)"); }), HasText("excede el tamaño"));
+}
+
 TEST_F(ServerAbuse, ALoggedInClientsRequestLargerThanAnyHonestOneIsRefusedUnread)
 {
     Stranger loggedIn(server);
