@@ -5,6 +5,7 @@
 // connection's login, and VORELA_STATEMENT_BUDGET the time that a client's statement may run.
 
 #include "suite/server/ApplicationServer.h"
+#include "suite/server/database/SqliteHeap.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -70,6 +71,7 @@ int Serve(const QStringList& arguments)
         throw Exception("Uso: vorela-server BASE_DE_DATOS SOCKET");
 
     const QString password = ReadPassword();
+    SqliteHeap::Install();
     // Before it listens: once it does, no signal may end it without removing the address.
     const QSocketNotifier ending(NoteSignals(), QSocketNotifier::Read);
     QObject::connect(&ending, &QSocketNotifier::activated, &QCoreApplication::quit);
