@@ -5,10 +5,42 @@
 #include "platform/ui/Application.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
+
+/// The homes of the user who runs the tests: the account's, where libraries such as the ODBC driver manager
+/// look whatever HOME says, and HOME's.
+QStringList Homes()
+{
+    QStringList homes{QDir::homePath()};
+    if (const passwd* const account = getpwuid(getuid()); account && account->pw_dir)
+        homes << QDir(QString::fromLocal8Bit(account->pw_dir)).absolutePath();
+    homes.removeDuplicates();
+    return homes;
+}
+
+/// What lies directly in those homes: each entry, and for a file its size and when it last changed. A
+/// folder's own time is left out, since other programs of the user write inside theirs.
+QStringList HomeListing()
+{
+    QStringList listing;
+    for (const QString& home : Homes())
+        for (const QFileInfo& entry :
+             QDir(home).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            listing << entry.absoluteFilePath() +
+                           (entry.isDir() ? QString("/")
+                                          : QString(" %1 bytes, %2")
+                                                .arg(entry.size())
+                                                .arg(entry.lastModified().toString(Qt::ISODateWithMs)));
+    return listing;
+}
 
 /// What lives for one test.
 struct Surroundings {
@@ -16,6 +48,8 @@ struct Surroundings {
     {
         qputenv("LOCALAPPDATA", Folder.filePath("AppData").toUtf8());
         qputenv("VORELA_DRIVE_C", Folder.filePath("C").toUtf8());
+        // The ODBC driver manager creates the user's list of data sources when it looks a name up.
+        qputenv("ODBCINI", Folder.filePath("odbc.ini").toUtf8());
         Formats() = {};
     }
     ~Surroundings() { SetPrompter(Former); }
@@ -23,6 +57,7 @@ struct Surroundings {
     QTemporaryDir Folder;
     ScriptedUser User;
     Prompter& Former;
+    const QStringList Home = HomeListing();
 };
 
 std::optional<Surroundings> surroundings;
@@ -34,6 +69,16 @@ class SurroundingsListener : public testing::EmptyTestEventListener {
     {
         EXPECT_TRUE(User().AllShown()) << "An expected message box never showed.";
         EXPECT_FALSE(User().Holding()) << "A held message box was never answered.";
+        const QStringList before = surroundings->Home;
+        const QStringList after = HomeListing();
+        QStringList changes;
+        for (const QString& entry : after)
+            if (!before.contains(entry))
+                changes << "now " + entry;
+        for (const QString& entry : before)
+            if (!after.contains(entry))
+                changes << "was " + entry;
+        EXPECT_THAT(changes, testing::IsEmpty()) << "The test changed the user's home.";
         surroundings.reset();
     }
 };
