@@ -26,19 +26,15 @@ QStringList Homes()
     return homes;
 }
 
-/// What lies directly in those homes: each entry, and for a file its size and when it last changed. A
-/// folder's own time is left out, since other programs of the user write inside theirs.
+/// The names that lie directly in those homes. Only names: the user's other programs, such as a shell that
+/// keeps its history there, may write their files while the tests run.
 QStringList HomeListing()
 {
     QStringList listing;
     for (const QString& home : Homes())
-        for (const QFileInfo& entry :
-             QDir(home).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-            listing << entry.absoluteFilePath() +
-                           (entry.isDir() ? QString("/")
-                                          : QString(" %1 bytes, %2")
-                                                .arg(entry.size())
-                                                .arg(entry.lastModified().toString(Qt::ISODateWithMs)));
+        for (const QString& name :
+             QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            listing << QDir(home).filePath(name);
     return listing;
 }
 
@@ -74,10 +70,10 @@ class SurroundingsListener : public testing::EmptyTestEventListener {
         QStringList changes;
         for (const QString& entry : after)
             if (!before.contains(entry))
-                changes << "now " + entry;
+                changes << "added " + entry;
         for (const QString& entry : before)
             if (!after.contains(entry))
-                changes << "was " + entry;
+                changes << "removed " + entry;
         EXPECT_THAT(changes, testing::IsEmpty()) << "The test changed the user's home.";
         surroundings.reset();
     }
