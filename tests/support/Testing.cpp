@@ -178,6 +178,8 @@ std::optional<Variant> ScriptedUser::TakeAnswer(const QString& text)
 
 bool ScriptedUser::Show(const Prompt& prompt)
 {
+    if (prompt.Waits)
+        AwaitHeldNotice();
     Shown << prompt;
     if (expected_.empty() && Otherwise)
         return Otherwise(prompt);
@@ -191,19 +193,35 @@ bool ScriptedUser::ShowHeld(const Prompt& prompt)
     Take(prompt.Text);
     EXPECT_FALSE(holding_) << "Two message boxes are held open at once.";
     holding_ = true;
+    heldNotice_ = prompt.Waits ? std::nullopt : std::optional(prompt);
     if (!prompt.Waits)
         return true;
+    AwaitAnswer(prompt.Text);
+    return heldAnswer_;
+}
 
+void ScriptedUser::AwaitHeldNotice()
+{
+    if (!holding_ || !heldNotice_)
+        return; // None is held, or the held box waits itself, and this one shows over it.
+    if (heldNotice_->WhileBusy && !InNestedLoop())
+        holding_ = false; // It closes.
+    else
+        AwaitAnswer(heldNotice_->Text);
+}
+
+void ScriptedUser::AwaitAnswer(const QString& text)
+{
     QTimer patience;
     patience.setSingleShot(true);
     patience.start(60'000);
     WaitUntil([&] { return !holding_ || !patience.isActive(); });
     if (holding_) {
-        ADD_FAILURE() << "Nothing answered the held message box, and its caller waited a minute for it: "
-                      << prompt.Text.toStdString();
+        ADD_FAILURE()
+            << "Nothing answered the held message box within a minute, and its caller waited for it: "
+            << text.toStdString();
         holding_ = false;
     }
-    return heldAnswer_;
 }
 
 std::optional<QString> ScriptedUser::Input(const QString&, const QString& label, const QString&)
