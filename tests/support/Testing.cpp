@@ -5,7 +5,6 @@
 #include "platform/ui/Application.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
