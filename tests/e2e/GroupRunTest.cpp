@@ -199,7 +199,7 @@ TEST_F(GroupRun, NothingInterruptsARun)
     EXPECT_TRUE(Close());
 }
 
-TEST_F(GroupRun, TheRunGoesOnBehindTheNoticeThatItIsInTheWay)
+TEST_F(GroupRun, TheRunGoesOnBehindTheNoticeThatItIsInTheWayWhichItsOutcomeReplaces)
 {
     Server.Execute(MissingPost);
     Prepare();
@@ -210,10 +210,9 @@ TEST_F(GroupRun, TheRunGoesOnBehindTheNoticeThatItIsInTheWay)
     Click("BitBtnAcepta");
 
     EXPECT_TRUE(Interrupted);
-    EXPECT_TRUE(User().Holding()) << "the notice is still up";
     EXPECT_EQ(Moved(), 20);
+    EXPECT_FALSE(User().Holding()) << "the notice, no longer true, closed before the outcome showed";
     EXPECT_THAT(User().Shown.last().Text, HasText(Satisfactory));
-    User().Answer();
     EXPECT_TRUE(Close());
 }
 
