@@ -7,8 +7,8 @@ struct TQryNmSuspg : SClientDataSet {
     using SClientDataSet::SClientDataSet;
 
     Field& COD_EMPR = Add("COD_EMPR", SmallInt, "Empresa");
-    Field& COD_EMPL = Add("COD_EMPL", Float, "Identificación");
-    Field& NRO_CONT = Add("NRO_CONT", FixedText(12), "Nro. Contrato");
+    Field& COD_EMPL = Add("COD_EMPL", Float, "Identificación", Identifies);
+    Field& NRO_CONT = Add("NRO_CONT", FixedText(12), "Nro. Contrato", Identifies);
     Field& NOM_EMPL = Add("NOM_EMPL", FixedText(25), "Nombres Empledo");
     Field& APE_EMPL = Add("APE_EMPL", FixedText(40), "Apellidos Empleado");
     Field& COD_INTE = Add("COD_INTE", FixedText(6), "Código Interno");

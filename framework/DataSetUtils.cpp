@@ -24,7 +24,7 @@ void CargarArchivo(ClientDataSet& pDataSet, const QString& pRuta)
 {
     const QByteArray contenido = ReadFile(pRuta);
     try {
-        pDataSet.Load(ReadPacket(contenido));
+        pDataSet.SetXMLData(contenido);
     } catch (const Exception& falla) {
         throw Exception(Format("No se pudo cargar el archivo %s.\r\n%s\r\n%s", ExtractFileName(pRuta),
                                falla.Message(), Apartar(pRuta)));

@@ -157,6 +157,8 @@ private:
 
     ClientDataSet FQuery;
     QString FLlaveHilos;
+    /// The fields by which FQuery's rows are ordered ("A;B"), after the order in which the query gave them.
+    QString FOrdenConsulta;
     QPointer<TfrmTxqProgreso> FxqfrmProgreso;
     bool FEsBarraProgresoInterna = false;
     std::vector<std::unique_ptr<TxqThread>> FlstThreads;

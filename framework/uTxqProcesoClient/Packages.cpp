@@ -74,7 +74,8 @@ Variant TxqProcesoClient::ArmarPaquete(const TCampos& pPaquete) const
         {"<%__XMLDADA%>", EnviaXMLData ? RangoRegistrosAXML(FQuery, pPaquete.Minimo, pPaquete.Maximo) : ""},
         // The server reads the population again, and must take no range of it once its rows have changed.
         {"<%__IDXTOTAL%>", QString::number(FQuery.RecordCount())},
-        {"<%__IDXHUELLA%>", SeenRows(FQuery.ToTable(), pPaquete.Minimo, pPaquete.Maximo).ToText()},
+        {"<%__IDXHUELLA%>",
+         SeenRows(FQuery.ToTable(), pPaquete.Minimo, pPaquete.Maximo, FOrdenConsulta).ToText()},
     };
     Variant entrada = DataIn;
     for (const auto& [marca, valor] : marcas)

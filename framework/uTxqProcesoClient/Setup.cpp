@@ -100,6 +100,7 @@ TxqProcesoClient& TxqProcesoClient::setConsulta(const DataSet& pQuery, const QSt
     xqLog().Add("Llave=" + FLlaveHilos);
     FQuery.Close();
     FQuery.SetIndex({});
+    FOrdenConsulta.clear();
     FInCantReg = pQuery.RecordCount();
 
     const auto* consulta = qobject_cast<const ClientDataSet*>(&pQuery);
@@ -108,14 +109,17 @@ TxqProcesoClient& TxqProcesoClient::setConsulta(const DataSet& pQuery, const QSt
         return *this;
     // The rows are shared, and come in the order of the source's own index.
     FQuery.Load(consulta->ToTable());
+    FOrdenConsulta = consulta->ActiveIndex().FieldNames;
     if (FLlaveHilos.isEmpty() || FQuery.IsEmpty())
         return *this;
 
     if (const QString faltantes = CamposFaltantes(FQuery, FLlaveHilos); !faltantes.isEmpty())
         throw Exception("Error [TxqProcesoClient] en definición de llave.\rNo existen los campos: " +
                         faltantes);
-    if (consulta->ActiveIndex().FieldNames.isEmpty())
+    if (FOrdenConsulta.isEmpty()) {
         FQuery.SetIndex({.FieldNames = FLlaveHilos});
+        FOrdenConsulta = FLlaveHilos;
+    }
     return *this;
 }
 

@@ -14,5 +14,10 @@ QString ClientDataSet::XMLData() const
 
 void ClientDataSet::SetXMLData(const QString& packet)
 {
-    Load(ReadPacket(packet));
+    Load(ReadPacket(packet, DeclaredColumns()));
+}
+
+void ClientDataSet::SetXMLData(const QByteArray& packet)
+{
+    Load(ReadPacket(packet, DeclaredColumns()));
 }

@@ -19,6 +19,9 @@ public:
 
     /// The fields and the posted rows.
     QString XMLData() const;
-    /// Loads a packet, running no handler. A damaged one raises and leaves the dataset as it was.
+    /// Loads a packet, running no handler. A damaged one raises and leaves the dataset as it was, and so
+    /// does one with a value that its own packet couldn't carry.
     void SetXMLData(const QString& packet);
+    /// The same from a file's bytes, in the encoding that they declare.
+    void SetXMLData(const QByteArray& packet);
 };

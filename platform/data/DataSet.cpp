@@ -45,6 +45,25 @@ Exception KeyViolation(const DataSet& dataSet)
         Format("Ya existe un registro con la misma llave en %s (Key violation).", QuotedStr(dataSet.Name())));
 }
 
+/// Names a row by the fields that identify it, so that the user can find it where it comes from.
+QString RowToMend(const QList<Field*>& fields, const VariantArray& row)
+{
+    QStringList values;
+    for (const Field* field : fields) {
+        if (!field->Identifies)
+            continue;
+        const Variant& value = row.at(field->Index());
+        QString shown;
+        try {
+            shown = field->DisplayText(field->Convert(value));
+        } catch (const Exception&) {
+            shown = Trim(value.AsString());
+        }
+        values << Trim(field->DisplayLabel) + " " + shown;
+    }
+    return values.isEmpty() ? QString() : " Corrija el registro de " + values.join(", ") + ".";
+}
+
 /// Gives every row one value per field, as that field stores it. Rows that are so already stay shared.
 void Conform(Table& table, const QList<Field*>& fields, bool byName, const DataSet& dataSet)
 {
@@ -67,9 +86,13 @@ void Conform(Table& table, const QList<Field*>& fields, bool byName, const DataS
                 arranged << row.at(source);
             row = std::move(arranged);
         }
-        for (const Field* field : fields)
-            if (const Variant& value = row.at(field->Index()); !field->Holds(value))
-                row[field->Index()] = field->Convert(value);
+        try {
+            for (const Field* field : fields)
+                if (const Variant& value = row.at(field->Index()); !field->Holds(value))
+                    row[field->Index()] = field->Convert(value);
+        } catch (const Exception& refusal) {
+            throw Exception(refusal.Message() + RowToMend(fields, row));
+        }
     }
 }
 
@@ -131,6 +154,7 @@ Field& DataSet::Add(const QString& name, FieldType type, const QString& label, F
         field.DisplayLabel = label;
     field.Visible = !options.testFlag(Hidden);
     field.ShownAsMoney |= options.testFlag(Money);
+    field.Identifies = options.testFlag(Identifies);
     fields_ << &field;
     declared_ = true;
     return field;

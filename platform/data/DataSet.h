@@ -24,7 +24,8 @@ class DataSet : public QObject {
 
 public:
     enum class States { Inactive, Browse, Edit, Insert };
-    enum FieldOption { Required = 1, Hidden = 2, Money = 4 };
+    /// A field that Identifies a row is named with its value when one of the row's values is refused.
+    enum FieldOption { Required = 1, Hidden = 2, Money = 4, Identifies = 8 };
     Q_DECLARE_FLAGS(FieldOptions, FieldOption)
     enum LocateOption { CaseInsensitive = 1, PartialKey = 2 };
     Q_DECLARE_FLAGS(LocateOptions, LocateOption)
@@ -148,6 +149,8 @@ signals:
 protected:
     /// The data that Open loads. Here: none, under the declared fields.
     virtual Table Fetch();
+    /// None when its fields come with its data.
+    QList<Column> DeclaredColumns() const { return declared_ ? Columns() : QList<Column>(); }
 
 private:
     friend class Field;

@@ -140,8 +140,13 @@ std::optional<Variant> Field::TryConvert(const Variant& value) const
     case DataType::FixedText:
     case DataType::Memo: return Fitted(value.AsString(), Type);
     case DataType::Boolean: return value.TryAsBoolean();
-    case DataType::Date:
-    case DataType::DateTime: return value.TryAsDateTime();
+    case DataType::Date: return value.TryAsDateTime();
+    case DataType::DateTime: {
+        // SQL text and packets keep a date-time to the millisecond, and so does the field with a number.
+        const auto moment = value.TryAsDateTime();
+        return moment && !value.IsText() ? std::optional(DateTime(moment->ToQDate(), moment->ToQTime()))
+                                         : moment;
+    }
     case DataType::Blob: return value.AsBytes();
     case DataType::Unknown: break;
     }

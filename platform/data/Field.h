@@ -23,6 +23,8 @@ public:
     bool Visible = true;
     /// A currency field always is; another number may be, without changing its type in a packet.
     bool ShownAsMoney = Type.Kind == DataType::Currency;
+    /// Part of what names a row to the user, as in a message about a value of the row that can't be read.
+    bool Identifies = false;
     int Tag = 0;
 
     /// Runs on every assignment, while the field already reads as the new value; throwing refuses it, and

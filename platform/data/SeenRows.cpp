@@ -11,6 +11,8 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <numeric>
+#include <optional>
 
 namespace {
 
@@ -29,20 +31,21 @@ QList<VariantArray> Range(const QList<VariantArray>& rows, int first, int last)
 /// array, keep one value from running into the next.
 class Digest {
 public:
-    explicit Digest(const QList<VariantArray>& rows)
+    void AddRow(const VariantArray& row)
     {
         // The values are gathered a few rows at a time: handing the hash each one alone costs more than it.
         constexpr qsizetype Batch = 64 * 1024;
-        for (const VariantArray& row : rows) {
-            for (const Variant& value : row)
-                Add(value);
-            if (batch_.size() >= Batch)
-                Flush();
-        }
-        Flush();
+        for (const Variant& value : row)
+            Add(value);
+        if (batch_.size() >= Batch)
+            Flush();
     }
 
-    QByteArray Result() const { return hash_.result(); }
+    QByteArray Result()
+    {
+        Flush();
+        return hash_.result();
+    }
 
 private:
     void Add(const Variant& value)
@@ -117,57 +120,149 @@ private:
     QCryptographicHash hash_{Algorithm};
 };
 
-} // namespace
-
-SeenRows::SeenRows(const Table& held, int first, int last)
-    : SeenRows(held.Columns, Digest(Range(held.Rows, first, last)).Result())
+/// Where a table read anew has each column seen: by place while the names agree, so that a name given twice
+/// stands for each of its columns. Nothing when it lacks one.
+std::optional<QList<qsizetype>> Sources(const QList<Column>& seen, const Table& read)
 {
+    QList<qsizetype> sources;
+    for (qsizetype place = 0; place < seen.size(); ++place) {
+        const QString& name = seen[place].Name;
+        const bool inPlace = place < read.Columns.size() && SameText(read.Columns[place].Name, name);
+        sources << (inPlace ? place : read.IndexOf(name));
+        if (sources.last() < 0)
+            return {};
+    }
+    return sources;
 }
 
-SeenRows::SeenRows(QList<Column> columns, QByteArray digest)
-    : columns_(std::move(columns)), digest_(std::move(digest))
+/// Gives a value read anew what the client's field of its column made of it. A fixed text stays unpadded,
+/// which is all that the digest and every comparison take of it: the size that a client declares costs no
+/// memory.
+class AsHeld {
+public:
+    explicit AsHeld(QList<Column> columns)
+    {
+        for (Column& column : columns)
+            if (column.Type.Kind == DataType::FixedText)
+                column.Type.Kind = DataType::Text;
+        fields_.Load({std::move(columns), {}});
+    }
+
+    /// Raises when the value doesn't fit the column.
+    Variant operator()(qsizetype column, const Variant& value) const
+    {
+        const Field& field = *fields_.Fields().at(column);
+        return field.Holds(value) ? value : field.Convert(value);
+    }
+
+private:
+    DataSet fields_;
+};
+
+} // namespace
+
+SeenRows::SeenRows(const Table& held, int first, int last, const QString& order) : columns_(held.Columns)
+{
+    for (const QString& name : order.split(u';', Qt::SkipEmptyParts)) {
+        order_ << held.IndexOf(Trim(name));
+        if (order_.last() < 0)
+            throw Exception(QString("Los registros no tienen el campo %1.").arg(Trim(name)));
+    }
+    Digest digest;
+    for (const VariantArray& row : Range(held.Rows, first, last))
+        digest.AddRow(row);
+    digest_ = digest.Result();
+}
+
+SeenRows::SeenRows(QList<Column> columns, QList<qsizetype> order, QByteArray digest)
+    : columns_(std::move(columns)), order_(std::move(order)), digest_(std::move(digest))
 {
 }
 
 SeenRows SeenRows::FromText(const QString& text)
 {
-    const QByteArray hex = text.left(2 * DigestSize).toLatin1();
-    QByteArray digest = QByteArray::fromHex(hex);
-    if (digest.size() != DigestSize || digest.toHex() != hex)
-        throw Exception("El resumen de los registros no es válido.");
-    return {ReadPacket(text.mid(2 * DigestSize)).Columns, std::move(digest)};
+    const auto damaged = [] { return Exception("El resumen de los registros no es válido."); };
+    const QString hex = text.left(2 * DigestSize);
+    QByteArray digest = QByteArray::fromHex(hex.toLatin1());
+    if (digest.size() != DigestSize || QString::fromLatin1(digest.toHex()) != hex)
+        throw damaged();
+    // The numbers of the ordering columns, if any, lie between the digest and the packet.
+    const QStringView rest = QStringView(text).sliced(2 * DigestSize);
+    const qsizetype packet = std::max<qsizetype>(rest.indexOf(u'<'), 0);
+    QList<Column> columns = ReadPacket(rest.sliced(packet).toString()).Columns;
+    QList<qsizetype> order;
+    for (const QStringView number : rest.first(packet).split(u',', Qt::SkipEmptyParts)) {
+        bool valid = false;
+        order << number.toInt(&valid) - 1;
+        if (!valid || order.last() < 0 || order.last() >= columns.size())
+            throw damaged();
+    }
+    return {std::move(columns), std::move(order), std::move(digest)};
 }
 
 QString SeenRows::ToText() const
 {
-    return QString::fromLatin1(digest_.toHex()) + WritePacket({columns_, {}});
+    QStringList order;
+    for (const qsizetype place : order_)
+        order << QString::number(place + 1);
+    return QString::fromLatin1(digest_.toHex()) + order.join(',') + WritePacket({columns_, {}});
+}
+
+Table SeenRows::Arranged(Table read) const
+{
+    const std::optional<QList<qsizetype>> sources = Sources(columns_, read);
+    if (order_.isEmpty() || !sources)
+        return read;
+    const AsHeld asHeld(columns_);
+    QList<VariantArray> keys;
+    keys.reserve(read.Rows.size());
+    try {
+        for (const VariantArray& row : std::as_const(read.Rows)) {
+            VariantArray& key = keys.emplace_back();
+            for (const qsizetype column : order_)
+                key << asHeld(column, row.at(sources->at(column)));
+        }
+    } catch (const Exception&) {
+        // A value that the client's field can't hold is a difference, which the comparison finds.
+        return read;
+    }
+
+    // As an index orders its rows.
+    QList<qsizetype> places(read.Rows.size());
+    std::iota(places.begin(), places.end(), 0);
+    std::ranges::stable_sort(places, [&keys](qsizetype left, qsizetype right) {
+        for (qsizetype field = 0; field < keys[left].size(); ++field)
+            if (const auto order = keys[left][field] <=> keys[right][field]; order != 0)
+                return order < 0;
+        return false;
+    });
+    QList<VariantArray> rows;
+    rows.reserve(places.size());
+    for (const qsizetype place : std::as_const(places))
+        rows << read.Rows.at(place);
+    read.Rows = std::move(rows);
+    return read;
 }
 
 bool SeenRows::SameAs(const Table& read, int first, int last) const
 {
-    // By place while the names agree, so that a name given twice stands for each of its columns.
-    QList<qsizetype> sources;
-    for (qsizetype place = 0; place < columns_.size(); ++place) {
-        const QString& name = columns_[place].Name;
-        const bool inPlace = place < read.Columns.size() && SameText(read.Columns[place].Name, name);
-        sources << (inPlace ? place : read.IndexOf(name));
-        if (sources.last() < 0)
-            return false;
-    }
+    const std::optional<QList<qsizetype>> sources = Sources(columns_, read);
+    if (!sources || columns_.size() > read.Columns.size())
+        return false;
 
-    Table asRead{columns_, {}};
-    for (const VariantArray& row : Range(read.Rows, first, last)) {
-        VariantArray& values = asRead.Rows.emplace_back();
-        values.reserve(sources.size());
-        for (const qsizetype source : std::as_const(sources))
-            values << row.at(source);
-    }
-    // The client's fields stored what they were sent as their types: padded, cut, or as another kind.
-    DataSet held;
+    // The client's fields stored what they were sent as their types: cut, or as another kind.
+    const AsHeld asHeld(columns_);
+    Digest digest;
+    VariantArray values;
     try {
-        held.Load(std::move(asRead));
+        for (const VariantArray& row : Range(read.Rows, first, last)) {
+            values.clear();
+            for (qsizetype column = 0; column < sources->size(); ++column)
+                values << asHeld(column, row.at(sources->at(column)));
+            digest.AddRow(values);
+        }
     } catch (const Exception&) {
         return false;
     }
-    return Digest(held.ToTable().Rows).Result() == digest_;
+    return digest.Result() == digest_;
 }

@@ -5,6 +5,7 @@
 #include "platform/runtime/Text.h"
 
 #include <QLocale>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -29,6 +30,7 @@ constexpr PacketType PacketTypes[] = {
     {DataType::FixedText, u"string", u"FixedChar"},
     {DataType::Text, u"string", {}},
     {DataType::Boolean, u"boolean", {}},
+    {DataType::Date, u"date", {}},
     {DataType::DateTime, u"dateTime", {}},
     {DataType::Memo, u"bin.hex", u"Text"},
     {DataType::Blob, u"bin.hex", {}},
@@ -58,6 +60,7 @@ QString ValueText(const Variant& value, DataType type)
     case DataType::Float:
     case DataType::Currency: return FloatText(value.AsFloat());
     case DataType::Boolean: return value.AsBoolean() ? "TRUE" : "FALSE";
+    case DataType::Date:
     case DataType::DateTime: return DateText(value.AsDateTime());
     case DataType::Blob: return QString::fromLatin1(value.AsBytes().toHex());
     default: return value.AsString();
@@ -93,6 +96,14 @@ void WriteField(QXmlStreamWriter& xml, const Column& column, const QString& attr
         xml.writeAttribute("SUBTYPE", type->Subtype.toString());
     if (column.Type.Size > 0)
         xml.writeAttribute("WIDTH", QString::number(column.Type.Size));
+}
+
+/// QXmlStreamWriter drops, and only flags, the control characters but the tab and the line breaks, and the
+/// last two characters of the first plane.
+bool Writable(QChar character)
+{
+    const char16_t code = character.unicode();
+    return code >= u' ' ? code < 0xFFFE : code == u'\t' || code == u'\n' || code == u'\r';
 }
 
 // Reading
@@ -155,6 +166,7 @@ std::optional<Variant> ReadValue(QStringView text, DataType type)
         value = SameText(text, u"TRUE");
         valid = value.AsBoolean() || SameText(text, u"FALSE");
         break;
+    case DataType::Date:
     case DataType::DateTime: return ReadDate(text);
     case DataType::Blob: return QByteArray::fromHex(text.toLatin1());
     default: return text.toString();
@@ -165,7 +177,7 @@ std::optional<Variant> ReadValue(QStringView text, DataType type)
 class PacketReader {
 public:
     template <typename Source>
-    explicit PacketReader(const Source& packet) : xml_(packet)
+    PacketReader(const Source& packet, const QList<Column>& declared) : xml_(packet), declared_(declared)
     {
     }
 
@@ -236,10 +248,36 @@ private:
             type == std::end(PacketTypes) || width < 0 || width > FieldType::MaxSize)
             Fail("el campo " + QuotedStr(name) + " está mal descrito");
 
+        // Bytes that a declared field takes as text must be text that the packet of that field can carry.
+        const bool bytesAsText = type->Kind == DataType::Blob && TakenAsText(name);
         attributes_ << attribute;
+        bytesAsText_ << bytesAsText;
         table_.Columns << Column{
-            name, {type->Kind, type->Name == u"string" ? width : 0}, SameText(value("required"), u"true")};
+            name,
+            {bytesAsText ? DataType::Memo : type->Kind, type->Name == u"string" ? width : 0},
+            SameText(value("required"), u"true")};
         xml_.skipCurrentElement();
+    }
+
+    bool TakenAsText(const QString& name) const
+    {
+        const auto field = std::ranges::find_if(
+            declared_, [&](const Column& column) { return SameText(column.Name, name); });
+        return field != declared_.end() &&
+               (field->Type.Kind == DataType::Text || field->Type.Kind == DataType::FixedText ||
+                field->Type.Kind == DataType::Memo);
+    }
+
+    /// XML itself carries no character that the writer refuses, but bytes may.
+    QString BytesAsText(QStringView hex, const QString& name) const
+    {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = utf8(QByteArray::fromHex(hex.toLatin1()));
+        if (utf8.hasError())
+            Fail("el valor del campo " + QuotedStr(name) + " no es un texto en UTF-8");
+        if (!std::ranges::all_of(text, Writable))
+            Fail("el campo " + QuotedStr(name) + " contiene un carácter que no se puede guardar");
+        return text;
     }
 
     void ReadRow()
@@ -255,7 +293,8 @@ private:
             if (index < 0)
                 continue;
             const Column& column = table_.Columns.at(index);
-            auto value = ReadValue(attribute.value(), column.Type.Kind);
+            auto value = bytesAsText_.at(index) ? BytesAsText(attribute.value(), column.Name)
+                                                : ReadValue(attribute.value(), column.Type.Kind);
             if (!value && !attribute.value().isEmpty())
                 Fail("el valor del campo " + QuotedStr(column.Name) + " no es de su tipo");
             if (value)
@@ -277,8 +316,10 @@ private:
     }
 
     QXmlStreamReader xml_;
+    const QList<Column>& declared_;
     Table table_;
     QStringList attributes_;
+    QList<bool> bytesAsText_;
     bool hasFields_ = false;
 };
 
@@ -323,12 +364,12 @@ QString WritePacket(const Table& table)
     return packet;
 }
 
-Table ReadPacket(const QString& packet)
+Table ReadPacket(const QString& packet, const QList<Column>& declared)
 {
-    return PacketReader(packet).Read();
+    return PacketReader(packet, declared).Read();
 }
 
-Table ReadPacket(const QByteArray& packet)
+Table ReadPacket(const QByteArray& packet, const QList<Column>& declared)
 {
-    return PacketReader(packet).Read();
+    return PacketReader(packet, declared).Read();
 }

@@ -6,7 +6,9 @@
 /// character that XML can't carry.
 QString WritePacket(const Table& table);
 
-/// Skips what it doesn't know, and raises on anything damaged and on a DTD.
-Table ReadPacket(const QString& packet);
+/// Skips what it doesn't know, and raises on anything damaged and on a DTD. For a dataset that declares its
+/// fields, what it reads must write back: a bin.hex column that one of them takes as text must hold UTF-8
+/// text that a packet can carry, and reads as that text.
+Table ReadPacket(const QString& packet, const QList<Column>& declared = {});
 /// The same from a file's bytes, in the encoding that they declare.
-Table ReadPacket(const QByteArray& packet);
+Table ReadPacket(const QByteArray& packet, const QList<Column>& declared = {});

@@ -116,8 +116,8 @@ bool TFrmCliAncestro::event(QEvent* event)
     case QEvent::Resize: Guarded([this] { FormResize(); }); break;
     case QEvent::Close:
         if (!closed_ && InNestedLoop())
-            ShowMessage("Hay una operación en curso: la ventana se podrá cerrar cuando termine.",
-                        windowTitle(), Prompt::Information);
+            ShowWhileBusy("Hay una operación en curso: la ventana se podrá cerrar cuando termine.",
+                          windowTitle(), Prompt::Information);
         else if (!closed_)
             closed_ = CommitFocusedEditor() && Guarded([this] { FormClose(); });
         event->setAccepted(closed_);

@@ -1,7 +1,5 @@
 #include "platform/runtime/Text.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace {
@@ -9,6 +7,50 @@ namespace {
 bool IsSpace(QChar character)
 {
     return character <= u' ';
+}
+
+/// What a regular expression takes for a blank.
+bool IsAsciiBlank(QChar character)
+{
+    return character == u' ' || (character >= u'\t' && character <= u'\r');
+}
+
+struct CommaItem {
+    QString Text;
+    /// Its comma, or the end of the text.
+    qsizetype End = 0;
+};
+
+/// The item that begins at the position. Each item is read once, so a list takes time in proportion to its
+/// length: a quote left open to the end can only be the first of its kind, since the opening quote of any
+/// later item would be one of a pair within it.
+CommaItem ReadCommaItem(const QString& text, qsizetype position)
+{
+    const qsizetype size = text.size();
+    const auto commaFrom = [&](qsizetype from) {
+        const qsizetype comma = text.indexOf(u',', from);
+        return comma < 0 ? size : comma;
+    };
+    while (position < size && IsAsciiBlank(text[position]))
+        ++position;
+    if (position < size && text[position] == u'"') {
+        // A doubled quote stands for one; any other closes the text.
+        qsizetype closing = position + 1;
+        while (closing < size) {
+            if (text[closing] != u'"')
+                ++closing;
+            else if (closing + 1 < size && text[closing + 1] == u'"')
+                closing += 2;
+            else
+                break;
+        }
+        if (closing < size)
+            return {text.sliced(position + 1, closing - position - 1)
+                        .replace(QStringLiteral("\"\""), QStringLiteral("\"")),
+                    commaFrom(closing + 1)};
+    }
+    const qsizetype comma = commaFrom(position);
+    return {Trim(text.sliced(position, comma - position)), comma};
 }
 
 QString Enclosed(QString text, QChar quote)
@@ -69,29 +111,38 @@ QString JoinLines(const QStringList& lines)
     return lines.isEmpty() ? QString() : lines.join("\r\n") + "\r\n";
 }
 
-QString JoinCommaText(const QStringList& items)
+void AppendCommaItem(QString& list, const QString& item)
 {
     const auto special = [](QChar character) {
         return IsSpace(character) || character == u',' || character == u'"';
     };
-    QStringList written;
+    if (!list.isEmpty())
+        list += u',';
+    list += item.isEmpty() || std::any_of(item.begin(), item.end(), special) ? Enclosed(item, u'"') : item;
+}
+
+QString JoinCommaText(const QStringList& items)
+{
+    QString list;
     for (const QString& item : items)
-        written << (item.isEmpty() || std::any_of(item.begin(), item.end(), special) ? Enclosed(item, u'"')
-                                                                                     : item);
-    return written.join(u',');
+        AppendCommaItem(list, item);
+    return list;
+}
+
+void ForEachCommaItem(const QString& text, const std::function<void(QString)>& take)
+{
+    if (text.isEmpty())
+        return;
+    for (qsizetype position = 0; position <= text.size();) {
+        CommaItem item = ReadCommaItem(text, position);
+        take(std::move(item.Text));
+        position = item.End + 1;
+    }
 }
 
 QStringList SplitCommaText(const QString& text)
 {
-    static const QRegularExpression item(R"re(^\s*(?:"((?:[^"]|"")*+)"[^,]*|([^,]*)))re");
     QStringList items;
-    if (text.isEmpty())
-        return items;
-    for (qsizetype position = 0; position <= text.size();) {
-        const QRegularExpressionMatch match = item.match(text.sliced(position));
-        const bool quoted = match.hasCaptured(1);
-        items << (quoted ? match.captured(1).replace("\"\"", "\"") : Trim(match.captured(2)));
-        position += match.capturedLength() + 1;
-    }
+    ForEachCommaItem(text, [&](QString item) { items << std::move(item); });
     return items;
 }

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 /// Without the blanks and control characters at both ends.
 QString Trim(const QString& text);
 bool IsBlank(QStringView text);
@@ -21,4 +23,9 @@ QString JoinLines(const QStringList& lines);
 
 /// Items joined by commas; one that is empty or holds a comma, blank or quote goes between double quotes.
 QString JoinCommaText(const QStringList& items);
+/// Adds one item to such a list.
+void AppendCommaItem(QString& list, const QString& item);
+/// In time that grows with the text's length alone.
 QStringList SplitCommaText(const QString& text);
+/// The same items, one at a time, without holding them all.
+void ForEachCommaItem(const QString& text, const std::function<void(QString)>& take);

@@ -50,6 +50,14 @@ std::unique_ptr<QMessageBox> MakeBox(const Prompt& prompt, QWidget* parent)
 /// Notices that don't wait are shown one at a time, in the order they came.
 std::deque<Prompt> pendingNotices;
 QPointer<QMessageBox> openNotice;
+bool openNoticeWhileBusy = false;
+
+/// Gives a box on show the keyboard. With no window manager to do that, the keys would go on to the window
+/// that had them, or nowhere once that one closes.
+void GiveKeyboard(QMessageBox& box)
+{
+    box.activateWindow();
+}
 
 void ShowNextNotice()
 {
@@ -60,16 +68,37 @@ void ShowNextNotice()
     while (owner && owner->parentWidget())
         owner = owner->parentWidget()->window();
     openNotice = MakeBox(pendingNotices.front(), owner).release();
+    openNoticeWhileBusy = pendingNotices.front().WhileBusy;
     pendingNotices.pop_front();
     openNotice->setWindowModality(Qt::ApplicationModal);
-    QObject::connect(openNotice, &QDialog::finished, openNotice, &QObject::deleteLater);
-    QObject::connect(openNotice, &QObject::destroyed, [] {
-        openNotice = nullptr;
-        // Later, since the window that owned it may be on its way out too.
+    // Later, since the window that owned it may be on its way out too.
+    const auto next = [] {
         if (QCoreApplication* const application = QCoreApplication::instance())
             QMetaObject::invokeMethod(application, ShowNextNotice, Qt::QueuedConnection);
+    };
+    // Answered, it is gone at once: a loop nested in the one that closed it may not delete it until it ends.
+    QObject::connect(openNotice, &QDialog::finished, openNotice, [notice = openNotice.data(), next] {
+        openNotice = nullptr;
+        notice->deleteLater();
+        next();
     });
+    // Gone with its owner, unanswered: the pointer clears itself.
+    QObject::connect(openNotice, &QObject::destroyed, next);
     openNotice->show();
+    GiveKeyboard(*openNotice);
+}
+
+/// Before a box that waits: boxes show one at a time, so that none hides another and the keyboard reaches
+/// the one on show. Notices that held only while work went on are no longer true once it is over, and close;
+/// the others are answered first.
+void AwaitNotices()
+{
+    if (!InNestedLoop()) {
+        std::erase_if(pendingNotices, [](const Prompt& notice) { return notice.WhileBusy; });
+        if (openNotice && openNoticeWhileBusy)
+            openNotice->done(QMessageBox::Ok);
+    }
+    WaitUntil([] { return !openNotice && pendingNotices.empty(); });
 }
 
 int Execute(QDialog& dialog)
@@ -99,7 +128,11 @@ bool Prompter::Show(const Prompt& prompt)
         ShowNextNotice();
         return true;
     }
+    AwaitNotices();
     const std::unique_ptr<QMessageBox> box = MakeBox(prompt, QApplication::activeWindow());
+    // Once it shows, from the loop of its own that it runs.
+    QMetaObject::invokeMethod(
+        box.get(), [&shown = *box] { GiveKeyboard(shown); }, Qt::QueuedConnection);
     return Execute(*box) == QMessageBox::Yes || prompt.Buttons == Prompt::Ok;
 }
 
@@ -127,6 +160,12 @@ void ShowMessage(const QString& text, const QString& caption, Prompt::Icons icon
     // From an event that interrupts a run, a load or a dialog, a box of its own would nest another loop
     // above theirs, and they could not go on until it closed.
     currentPrompter->Show({.Text = text, .Caption = caption, .Icon = icon, .Waits = !InNestedLoop()});
+}
+
+void ShowWhileBusy(const QString& text, const QString& caption, Prompt::Icons icon)
+{
+    currentPrompter->Show(
+        {.Text = text, .Caption = caption, .Icon = icon, .Waits = !InNestedLoop(), .WhileBusy = true});
 }
 
 bool Confirm(Prompt question)

@@ -20,6 +20,9 @@ struct Prompt {
     /// False for a notice that comes while other work goes on, which must not wait behind it: the box then
     /// shows without holding its caller up, and counts as answered OK at once. A question always waits.
     bool Waits = true;
+    /// For a notice that holds only while the work that it interrupts goes on: once that work is over, a box
+    /// that waits closes it before it shows.
+    bool WhileBusy = false;
 };
 
 /// The one route to message boxes and to other programs. Tests put their own in its place.
@@ -39,6 +42,9 @@ Prompter& SetPrompter(Prompter& prompter);
 
 /// A notice with OK alone. From an event that interrupts other work it doesn't wait (see InNestedLoop).
 void ShowMessage(const QString& text, const QString& caption = {}, Prompt::Icons icon = Prompt::NoIcon);
+/// The same, for a notice that holds only while the work that it interrupts goes on, such as a refusal to
+/// close until it ends: the outcome of that work, or any box that waits once it is over, takes its place.
+void ShowWhileBusy(const QString& text, const QString& caption = {}, Prompt::Icons icon = Prompt::NoIcon);
 /// A Yes/No question, with No as its default unless the prompt says otherwise.
 bool Confirm(Prompt question);
 /// The answer, or the given text when the user cancels.

@@ -133,10 +133,11 @@ void ApplicationServer::Client::Follow(ApplicationServer& server, const ClientSe
 
 ApplicationServer::ApplicationServer(const QString& databaseFile, const QString& address,
                                      const QString& password, std::chrono::milliseconds loginPatience,
+                                     std::chrono::milliseconds statementBudget,
                                      std::chrono::milliseconds replyPatience)
     : listener_(address, std::bind_front(&ApplicationServer::Accept, this)),
-      context_(DatabaseFiles(databaseFile), password), keepOpen_(PrepareAndOpen(context_.Files)),
-      loginPatience_(loginPatience), replyPatience_(replyPatience)
+      context_(DatabaseFiles(databaseFile), password, statementBudget),
+      keepOpen_(PrepareAndOpen(context_.Files)), loginPatience_(loginPatience), replyPatience_(replyPatience)
 {
 }
 

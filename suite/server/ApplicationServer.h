@@ -4,6 +4,7 @@
 #include "suite/server/ClientLink.h"
 #include "suite/server/LocalListener.h"
 #include "suite/server/ServerContext.h"
+#include "suite/server/database/ClientSql.h"
 
 #include <QTimer>
 
@@ -40,6 +41,7 @@ public:
     /// claimed first.
     ApplicationServer(const QString& databaseFile, const QString& address, const QString& password,
                       std::chrono::milliseconds loginPatience = LoginPatience,
+                      std::chrono::milliseconds statementBudget = ClientSql::Budget,
                       std::chrono::milliseconds replyPatience = ReplyPatience);
     /// Cuts every client off, which rolls its running package back.
     ~ApplicationServer() override;

@@ -94,8 +94,8 @@ Variant ClientSession::BuscarFechaServidor(const Variant&)
 /// The other arguments repeat what the login said.
 Variant ClientSession::BuscarPathProgramaArreglo(const Variant& arguments)
 {
-    const QStringList programs = SplitCommaText(arguments.At(0).At(0).AsString());
-    return VariantArray{JoinCommaText(ProgramPaths(*database_, programs))};
+    return VariantArray{
+        ProgramPaths(*database_, arguments.At(0).At(0).AsString(), [this] { return link_.IsLost(); })};
 }
 
 Variant ClientSession::GetRecords(const Variant& arguments)
@@ -131,7 +131,8 @@ Outcome ClientSession::ProgramLogin(const Variant& input)
     CheckPassword(context_.Password, input);
     if (!database_) {
         database_.emplace(context_.Files.OpenBoth());
-        clientSql_.emplace(*database_, [this] { return link_.IsLost(); });
+        clientSql_.emplace(
+            *database_, [this] { return link_.IsLost(); }, context_.StatementBudget);
     }
     login_ = CheckLogin(*database_, input);
     context_.Runs.HandOut(login_->Session, login_->UserCode);

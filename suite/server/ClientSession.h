@@ -5,6 +5,7 @@
 #include "suite/server/Outcome.h"
 #include "suite/server/ServerContext.h"
 #include "suite/server/database/ClientSql.h"
+#include "suite/server/database/SqliteHeap.h"
 
 #include <optional>
 
@@ -52,6 +53,8 @@ private:
 
     ServerContext& context_;
     const ClientLink& link_;
+    /// What SQLite takes for this client, on this thread: its connections and its runs. It outlives them.
+    SqliteHeap::Share heap_;
     /// Opened at the login, and only kept while it holds: a connection without one has no database.
     std::optional<SqliteConnection> database_;
     std::optional<ClientSql> clientSql_;

@@ -28,12 +28,25 @@ QString CalendarType(SqliteConnection& database, int company, int group)
     return IsBlank(type.AsString()) ? "C" : type.AsString();
 }
 
-QStringList ProgramPaths(SqliteConnection& database, const QStringList& programs)
+QString ProgramPaths(SqliteConnection& database, const QString& programs,
+                     const std::function<bool()>& abandoned)
 {
+    constexpr int ProgramsBetweenChecks = 10'000;
+
     SqliteStatement lookup(database,
                            "SELECT RUT_PROG FROM GN_PROGR WHERE upper(rtrim(COD_PROG)) = upper(:CODE)");
-    QStringList paths;
-    for (const QString& program : programs)
-        paths << lookup.Rows({{"CODE", Trim(program)}}).value(0).value(0).AsString();
+    // A list may name the same program many times, and be as long as a request.
+    QHash<QString, QString> found;
+    QString paths;
+    int count = 0;
+    ForEachCommaItem(programs, [&](const QString& program) {
+        if (++count % ProgramsBetweenChecks == 0 && abandoned())
+            throw Exception("Se perdió la conexión con el cliente.");
+        const QString code = Trim(program);
+        auto path = found.find(code);
+        if (path == found.end())
+            path = found.insert(code, lookup.Rows({{"CODE", code}}).value(0).value(0).AsString());
+        AppendCommaItem(paths, *path);
+    });
     return paths;
 }

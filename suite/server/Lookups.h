@@ -9,5 +9,7 @@ VariantArray PlaceNames(SqliteConnection& database, const VariantArray& codes);
 /// The calendar of a prototype group; "C", the commercial one, when it has none.
 QString CalendarType(SqliteConnection& database, int company, int group);
 
-/// One path for each program, empty for one that is not installed.
-QStringList ProgramPaths(SqliteConnection& database, const QStringList& programs);
+/// Takes a comma list of programs, and gives the list of their paths, one for each, empty for one that is
+/// not installed. Raises once the function answers true, which it is asked every so often.
+QString ProgramPaths(SqliteConnection& database, const QString& programs,
+                     const std::function<bool()>& abandoned);

@@ -3,9 +3,13 @@
 #include "suite/server/database/DatabaseFiles.h"
 #include "suite/server/run/RunRegistry.h"
 
+#include <chrono>
+
 /// What all the client threads of a server share.
 struct ServerContext {
     const DatabaseFiles Files;
     const QString Password;
+    /// The longest that a client's statement may run.
+    const std::chrono::milliseconds StatementBudget;
     RunRegistry Runs;
 };

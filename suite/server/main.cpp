@@ -1,10 +1,12 @@
 // vorela-server DATABASE SOCKET
 //
 // Reads its password from the first line of its input, writes one line once it listens, and ends when
-// its input does, or on SIGTERM or SIGINT. VORELA_LOGIN_PATIENCE and VORELA_REPLY_PATIENCE, in milliseconds,
-// shorten the wait for a connection's login and for a client to take any of its reply.
+// its input does, or on SIGTERM or SIGINT. VORELA_LOGIN_PATIENCE, in milliseconds, shortens the wait for a
+// connection's login, VORELA_STATEMENT_BUDGET the time that a client's statement may run, and
+// VORELA_REPLY_PATIENCE the wait for a client to take any of its reply.
 
 #include "suite/server/ApplicationServer.h"
+#include "suite/server/database/SqliteHeap.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -26,16 +28,16 @@ QString ReadPassword()
     return QString::fromStdString(line);
 }
 
-/// For tests, which shouldn't wait out the clients' patience.
-std::chrono::milliseconds Patience(const char* variable, std::chrono::milliseconds standard)
+/// For tests, which shouldn't wait out the clients' patience nor a statement's budget.
+std::chrono::milliseconds Setting(const char* name, std::chrono::milliseconds standard)
 {
-    const QString setting = qEnvironmentVariable(variable);
+    const QString setting = qEnvironmentVariable(name);
     if (setting.isEmpty())
         return standard;
     bool valid = false;
     const int milliseconds = setting.toInt(&valid);
     if (!valid || milliseconds <= 0)
-        throw Exception(QString("%1 debe ser una cantidad positiva de milisegundos.").arg(variable));
+        throw Exception(QString("%1 debe ser una cantidad positiva de milisegundos.").arg(name));
     return std::chrono::milliseconds(milliseconds);
 }
 
@@ -70,12 +72,14 @@ int Serve(const QStringList& arguments)
         throw Exception("Uso: vorela-server BASE_DE_DATOS SOCKET");
 
     const QString password = ReadPassword();
+    SqliteHeap::Install();
     // Before it listens: once it does, no signal may end it without removing the address.
     const QSocketNotifier ending(NoteSignals(), QSocketNotifier::Read);
     QObject::connect(&ending, &QSocketNotifier::activated, &QCoreApplication::quit);
     const ApplicationServer server(arguments[1], arguments[2], password,
-                                   Patience("VORELA_LOGIN_PATIENCE", ApplicationServer::LoginPatience),
-                                   Patience("VORELA_REPLY_PATIENCE", ApplicationServer::ReplyPatience));
+                                   Setting("VORELA_LOGIN_PATIENCE", ApplicationServer::LoginPatience),
+                                   Setting("VORELA_STATEMENT_BUDGET", ClientSql::Budget),
+                                   Setting("VORELA_REPLY_PATIENCE", ApplicationServer::ReplyPatience));
     const QSocketNotifier endOfInput(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&endOfInput, &QSocketNotifier::activated, &QCoreApplication::quit);
     std::cout << "listo" << std::endl;

@@ -1,14 +1,29 @@
+#include "platform/runtime/Files.h"
 #include "platform/ui/BoundRadioGroup.h"
 #include "tests/e2e/Desk.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 using testing::ElementsAre;
 
 namespace {
+
+/// The post that the README's walk by contract chooses for the contract.
+QString PostOfTheReadme()
+{
+    const QString readme = ReadTextFile(QDir(VORELA_SOURCE_DIR).filePath("README.md"));
+    const qsizetype walk = readme.indexOf("**By contract**");
+    const QString steps = readme.mid(walk, readme.indexOf("**In group**") - walk);
+    const QRegularExpressionMatch post = QRegularExpression("choose the post `(\\w+)`").match(steps);
+    if (walk < 0 || !post.hasMatch())
+        throw Exception("The README's walk by contract names no post");
+    return post.captured(1);
+}
 
 /// A clerk who knows the module from its README alone.
 class FirstUse : public Desk {
@@ -46,14 +61,15 @@ TEST_F(FirstUse, TheReadmesTwoWalksInTheirOrderMoveTheWholeSample)
     LookUp("VPFldcod_esca", "ACT");
     EXPECT_EQ(Text("DBEdtNomEsca"), "Activo");
     TurnTo("tbsNmContr");
-    LookUp("VPFldcod_carg", "VEN01");
-    EXPECT_EQ(Text("DBEcod_carg"), "VEN01");
+    const QString post = PostOfTheReadme();
+    LookUp("VPFldcod_carg", post);
+    EXPECT_EQ(Text("DBEcod_carg"), post) << "the post takes the contract's salary";
 
     Substitute(Satisfactory);
     EXPECT_EQ(Pending(), 19);
     EXPECT_EQ(
         Server.Value("select COD_CARG from NM_CONTR where COD_EMPR = 2 and COD_EMPL = 1032456789").AsString(),
-        "VEN01");
+        post);
 
     // In group
     Choose("DBRdgPrcSust", "0");

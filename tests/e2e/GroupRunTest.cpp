@@ -47,6 +47,25 @@ private:
     QTimer watch_;
 };
 
+/// A clerk whose pending substitutions were imported from a file.
+class ImportedPending : public Desk {};
+
+TEST_F(ImportedPending, TheirContractsMoveAndARunWithARefusedOneIsNoSuccess)
+{
+    Server.Execute(PendingAsImported);
+    Server.Restart();
+    Open();
+    Choose("DBRdgPrcSust", "0");
+    OpenPopulation();
+    EXPECT_EQ(Text("tabRegistros"), "Registros a procesar: 20");
+    LookUp("VPFldcod_esca", "ACT");
+
+    Substitute(WithWarnings);
+    EXPECT_EQ(Server.Value("select count(*) from NM_SUSPG where EST_ACTU = 'S'"), 19);
+    EXPECT_EQ(Server.Value("select count(*) from NM_CONTR where COD_EMPR = 2 and SUS_PATR = 'S'"), 19);
+    EXPECT_THAT(ReadReport(), HasText("1032456789"));
+}
+
 TEST_F(GroupRun, MovesThePopulationReportsTheRefusedAndRunsAgain)
 {
     EXPECT_FALSE(IsEnabled("BitBtnAcepta"));
@@ -180,7 +199,7 @@ TEST_F(GroupRun, NothingInterruptsARun)
     EXPECT_TRUE(Close());
 }
 
-TEST_F(GroupRun, TheRunGoesOnBehindTheNoticeThatItIsInTheWay)
+TEST_F(GroupRun, TheRunGoesOnBehindTheNoticeThatItIsInTheWayWhichItsOutcomeReplaces)
 {
     Server.Execute(MissingPost);
     Prepare();
@@ -191,10 +210,9 @@ TEST_F(GroupRun, TheRunGoesOnBehindTheNoticeThatItIsInTheWay)
     Click("BitBtnAcepta");
 
     EXPECT_TRUE(Interrupted);
-    EXPECT_TRUE(User().Holding()) << "the notice is still up";
     EXPECT_EQ(Moved(), 20);
+    EXPECT_FALSE(User().Holding()) << "the notice, no longer true, closed before the outcome showed";
     EXPECT_THAT(User().Shown.last().Text, HasText(Satisfactory));
-    User().Answer();
     EXPECT_TRUE(Close());
 }
 

@@ -4,15 +4,12 @@
 #include "tests/support/Pdf.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
-#include <QTest>
 
 namespace {
 
@@ -33,17 +30,14 @@ protected:
     {
         InPreview(Qt::Key_P, [&] {
             ChooseItem("printers", "Imprimir a archivo (PDF)");
-            Write("filename", path);
+            // Set, not typed: typed, the edit offers the files of the folder as completions once it has read
+            // it, which may be before the click or after, and an offer on show takes the click.
+            Find<QLineEdit>("filename").setText(path);
             QAbstractButton& print = *Find<QDialogButtonBox>({}).button(QDialogButtonBox::Ok);
             if (!QFileInfo::exists(path)) {
                 Click(print);
                 return;
             }
-            // The edit offers the file that exists as its completion once it has read the folder, and the
-            // offer would take the click.
-            QWidget& offer = *Find<QLineEdit>("filename").completer()->popup();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return offer.isVisible(); }, 60'000));
-            Input::Press(Qt::Key_Return);
             Input::InDialog(
                 [&] { Click(print); },
                 [this](QWidget& box) { Click(*dynamic_cast<QMessageBox&>(box).button(QMessageBox::Yes)); });

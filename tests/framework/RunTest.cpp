@@ -7,6 +7,7 @@
 
 using namespace std::chrono_literals;
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
@@ -78,6 +79,33 @@ TEST_F(ClientRun, LaunchesFewerWorkersWhenOneKeyTakesAllRecords)
     ExpectEnd(true);
     EXPECT_EQ(Client->NumeroHilos(), 1);
     EXPECT_EQ(Pending(), 1);
+}
+
+TEST_F(ClientRun, AKeyedRunMovesWhatAnUnkeyedOneMovesAndNothingOnceItsRowsChanged)
+{
+    Client->Procesar();
+    ExpectEnd(true);
+
+    // The key orders the rows otherwise than the query, and the packages are ranges in its order.
+    for (const int threads : {1, 3}) {
+        const TestServer other;
+        OpenClient(other);
+        Client->SetDebugMode(true);
+        Client->setNumHilos(threads).setConsulta(Population, "NOM_EMPL").setMinRegistrosHilo(5).Procesar();
+        ExpectEnd(true);
+        EXPECT_EQ(Client->NumeroHilos(), threads);
+        EXPECT_EQ(other.ContractRows(), Server.ContractRows()) << threads << " threads";
+        EXPECT_THAT(ReportLines(), ElementsAre(HasText("1 de ")));
+    }
+
+    const TestServer changed;
+    OpenClient(changed);
+    changed.Execute("UPDATE BI_EMPLE SET NOM_EMPL = 'Zoila' WHERE COD_EMPL = 1010203040");
+    const auto unchanged = changed.ContractRows();
+    Client->setNumHilos(3).setConsulta(Population, "NOM_EMPL").setMinRegistrosHilo(5).Procesar();
+    ExpectEnd(true);
+    EXPECT_EQ(changed.ContractRows(), unchanged);
+    EXPECT_THAT(ReportLines(), Contains(HasText("Los registros de la población cambiaron")));
 }
 
 TEST_F(ClientRun, RefusesARunThatCannotBePrepared)

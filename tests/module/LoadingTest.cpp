@@ -1,6 +1,4 @@
-#include "framework/uTxqProcesoClient.h"
 #include "general/Uprogres.h"
-#include "platform/ui/TGauge.h"
 #include "tests/module/RulesFixture.h"
 
 #include <QLabel>
@@ -239,6 +237,23 @@ TEST_F(Loading, StartingRepeatsAMissingDateUntilAPopulationOpensWell)
     EXPECT_EQ(Start(), Nothing);
 }
 
+TEST_F(Loading, ADateThatCantBeReadRefusesThePopulationAndNamesItsRow)
+{
+    for (const QString stored : {"'2026-03-31 10:15:30.9996'", "'2026-03-31T10:15:30-05:00'"}) {
+        server.Execute("UPDATE NM_SUSPG SET FEC_PROC = " + stored +
+                       " WHERE COD_EMPL = " + SqlLiteral(Carlos));
+        const QString value = QString(stored).remove(u'\'');
+        EXPECT_EQ(Open(), "El valor '" + value +
+                              "' no es válido para el campo 'Fecha de Sustitución': se espera "
+                              "una fecha, como 31/12/2025. Corrija el registro de Identificación 1012345678, "
+                              "Nro. Contrato 1.");
+        EXPECT_FALSE(dm.QryNmSuspg.Active()) << stored.toStdString();
+    }
+    server.Execute("UPDATE NM_SUSPG SET FEC_PROC = '2026-06-30' WHERE COD_EMPL = " + SqlLiteral(Carlos));
+    EXPECT_EQ(Open(), Nothing);
+    EXPECT_EQ(form.Population, 20);
+}
+
 TEST_F(Loading, TemplatesCutShortCannotRunEvenWhenTheUserKeepsThem)
 {
     const QString taken = "El Numero de Cuenta ya esta asociado con otra Identificación de Empleado";
@@ -281,18 +296,14 @@ TEST_F(Loading, ARunStoresTheReviewedContractAndTheOthersAsTheyAre)
     dm.FinaCdsProc(true, false);
     dm.ValidCdsProc(nullptr, true);
 
-    const ManualClock clock;
-    TxqProcesoClient process(nullptr, form.Connection);
-    TGauge gauge;
-    process.Init()
-        .setManejaTrnx(true)
-        .setConsulta(dm.QryNmSuspg)
-        .setBarraProgreso(&gauge, 1, nullptr, nullptr, nullptr, nullptr);
-    for (const ClientDataSet* data : QList<ClientDataSet*>{&params, &employee, &contract, &dm.CdsNmDecon,
+    ASSERT_EQ(RunPopulation(1,
+                            [&](TxqParametros& bag) {
+                                for (const ClientDataSet* data :
+                                     QList<ClientDataSet*>{&params, &employee, &contract, &dm.CdsNmDecon,
                                                            &dm.CdsNmHocof, &accounts, &distribution})
-        process.xqParams.SetParam(data->Name().toUpper(), data->XMLData());
-    process.Procesar("Procesar");
-    ASSERT_EQ(process.InResultado, 0) << process.StError.toStdString();
+                                    bag.SetParam(data->Name().toUpper(), data->XMLData());
+                            }),
+              "");
 
     const auto moved = [&](const QString& columns, const QString& table, const QString& condition = {}) {
         return server.Rows("SELECT " + columns + " FROM " + table +

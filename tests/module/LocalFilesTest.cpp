@@ -76,6 +76,46 @@ TEST_F(LocalFiles, AMissingFileIsAnEmptyTemplateAndADamagedOneIsNamed)
     EXPECT_EQ(Folder().entryList(QDir::Files).size(), 5) << "it was set aside";
 }
 
+TEST_F(LocalFiles, AFileWithAValueThatCouldntBeSavedAgainIsDamaged)
+{
+    // The deductions, with the variable's name written as bytes.
+    const QString deductions =
+        R"(<DATAPACKET Version="2.0"><METADATA><FIELDS><FIELD attrname="COD_EMPR" fieldtype="i2"/>)"
+        R"(<FIELD attrname="ACT_USUA" fieldtype="string" WIDTH="8"/><FIELD attrname="ACT_HORA" fieldtype="dateTime"/>)"
+        R"(<FIELD attrname="ACT_ESTA" fieldtype="string" WIDTH="1"/><FIELD attrname="COD_EMPL" fieldtype="r8"/>)"
+        R"(<FIELD attrname="NRO_CONT" fieldtype="string" WIDTH="12"/><FIELD attrname="COD_VARI" fieldtype="string" WIDTH="8"/>)"
+        R"(<FIELD attrname="VAL_VARI" fieldtype="string" WIDTH="20"/><FIELD attrname="NOM_VARI" fieldtype="bin.hex"/>)"
+        R"(</FIELDS><PARAMS/></METADATA><ROWDATA><ROW NOM_VARI="%1"/></ROWDATA></DATAPACKET>)";
+    ASSERT_EQ(Save(), Nothing);
+    const struct {
+        const char* bytes;
+        const char* reason;
+    } damaged[] = {
+        {"0b", "el campo 'NOM_VARI' contiene un carácter que no se puede guardar"},
+        {"486f72617307", "el campo 'NOM_VARI' contiene un carácter que no se puede guardar"},
+        {"efbfbe", "el campo 'NOM_VARI' contiene un carácter que no se puede guardar"},
+        {"486fff", "el valor del campo 'NOM_VARI' no es un texto en UTF-8"},
+        {"eda080", "el valor del campo 'NOM_VARI' no es un texto en UTF-8"},
+    };
+    for (const auto& [bytes, reason] : damaged) {
+        WriteFile(Folder().filePath("CdsNmDecon.xml"), deductions.arg(bytes).toUtf8());
+        EXPECT_THAT(Restore(), testing::AllOf(HasText("No se pudo cargar el archivo CdsNmDecon.xml."),
+                                              HasText(reason), HasText("Se conservó como")))
+            << bytes;
+        EXPECT_FALSE(dm.DatosEnCds()) << bytes;
+        EXPECT_FALSE(Folder().exists("CdsNmDecon.xml")) << bytes;
+        EXPECT_EQ(Save(), Nothing) << bytes;
+    }
+
+    WriteFile(Folder().filePath("CdsNmDecon.xml"), deductions.arg("486f7261732009c3a9").toUtf8());
+    EXPECT_EQ(Restore(), Nothing);
+    EXPECT_EQ(dm.CdsNmDecon.NOM_VARI.AsString(), "Horas \té");
+    EXPECT_EQ(Save(), Nothing);
+    const QStringList saved = Packets();
+    EXPECT_EQ(Restore(), Nothing);
+    EXPECT_EQ(Packets(), saved);
+}
+
 TEST_F(LocalFiles, AnOpenedContractNeverTakesAnothersSalaryAsItsPreviousOne)
 {
     ASSERT_EQ(Save(), Nothing);

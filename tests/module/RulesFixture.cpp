@@ -1,6 +1,8 @@
 #include "tests/module/RulesFixture.h"
 
+#include "framework/uTxqProcesoClient.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/TGauge.h"
 
 int FormWithoutWindow::EjecutarFuncionRemota(const QString& nombre, const Variant& entrada, Variant& salida,
                                              QString& error)
@@ -62,6 +64,20 @@ QString RulesFixture::Type(Field& field, const Variant& value)
 QString RulesFixture::RuleBook(bool params)
 {
     return Raised([&] { dm.ValidCdsProc(nullptr, params); });
+}
+
+QString RulesFixture::RunPopulation(int records, const std::function<void(TxqParametros&)>& fill)
+{
+    const ManualClock clock;
+    TxqProcesoClient process(nullptr, form.Connection);
+    TGauge gauge;
+    process.Init()
+        .setManejaTrnx(true)
+        .setConsulta(dm.QryNmSuspg)
+        .setBarraProgreso(&gauge, records, nullptr, nullptr, nullptr, nullptr);
+    fill(process.xqParams);
+    process.Procesar("Procesar");
+    return process.InResultado == 0 ? QString() : process.StError;
 }
 
 QString RulesFixture::Required(const QString& label)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/uTxqParametros.h"
 #include "general/DGnArbol.h"
 #include "module/DNmTrasg.h"
 #include "tests/support/TestServer.h"
@@ -70,6 +71,9 @@ protected:
     /// Assigns as a control does, and returns what that raised.
     static QString Type(Field& field, const Variant& value);
     QString RuleBook(bool params = false);
+    /// Runs the open population on the server as the window does, in one package, with what the function
+    /// puts in the bag. Returns the run's errors, or nothing when it succeeded.
+    QString RunPopulation(int records, const std::function<void(TxqParametros&)>& fill);
 
     static DateTime Day(int year, int month, int day) { return DateTime::FromDate(year, month, day); }
     static QString Required(const QString& label);
@@ -88,7 +92,7 @@ protected:
     TCdsNmCuent& accounts = dm.CdsNmCuent;
     TCdsNmDisev& distribution = dm.CdsNmDisev;
 
-private:
+    /// The population's query, before any condition on the company or the contracts.
     const QString populationSql_ = dm.QryNmSuspg.SQL();
 };
 

@@ -20,12 +20,10 @@ const char* const Cancelled = "<%CANCELADO%>1";
 /// A worker, logged in on a connection of its own, whose call stays open while the test goes on.
 class PendingCall {
 public:
-    PendingCall(const QString& address, const QString& password)
+    PendingCall(const QString& address, const QString& password) : password_(password)
     {
         socket_.connectToServer(address);
-        const VariantArray login{"", TestServer::UserCode, password, "", 1, TestServer::Program};
-        WriteFrame(socket_, VariantArray{"ProgramLogin", login});
-        Session = ReadFrame(socket_, Patience).At(1).At(1).At(0).AsInteger();
+        Session = LogIn();
     }
     PendingCall(const QString& address, const QString& password, const VariantArray& package)
         : PendingCall(address, password)
@@ -36,7 +34,26 @@ public:
     /// That of its own login.
     int Session = 0;
 
+    /// Logs in again on the same connection, and returns the new session.
+    int LogIn()
+    {
+        const VariantArray login{"", TestServer::UserCode, password_, "", 1, TestServer::Program};
+        WriteFrame(socket_, VariantArray{"ProgramLogin", login});
+        return ReadFrame(socket_, Patience).At(1).At(1).At(0).AsInteger();
+    }
+
     void Start(const VariantArray& package) { WriteFrame(socket_, VariantArray{"Procesar", package}); }
+
+    /// One of the functions that the server serves through its generic method, waited for.
+    FunctionReply Call(const QString& function, const VariantArray& input)
+    {
+        WriteFrame(socket_, VariantArray{"Generic", VariantArray{function} + input});
+        const Variant frame = ReadFrame(socket_, Patience);
+        if (!frame.At(0).AsBoolean())
+            throw Exception(frame.At(1).AsString());
+        const Variant reply = frame.At(1);
+        return {reply.At(0).AsInteger(), reply.At(1).At(0).AsString(), reply.At(1).Elements().mid(1)};
+    }
 
     FunctionReply Await()
     {
@@ -47,6 +64,7 @@ public:
     void HangUp() { socket_.abort(); }
 
 private:
+    const QString password_;
     QLocalSocket socket_;
 };
 
@@ -221,8 +239,11 @@ TEST_F(PackageRuns, AWindowThatLoggedInAgainGoesOnNamingItsFirstSession)
     ExpectNothingMovedAndASecondRunFinishes();
 }
 
-/// In the sanitize build too, what the server frees is what its next allocation takes, as in the release
-/// build: its allocator would otherwise keep hundreds of megabytes aside, to catch a use after the free.
+/// Memory is told by the server's peak, which grows only when what it holds outgrows what it held: the
+/// resident size would also fall and rise again as the allocator hands freed pages back to the system, in its
+/// own time. In the sanitize build too, what the server frees is what its next allocation takes, as in the
+/// release build: its allocator would otherwise keep hundreds of megabytes aside, to catch a use after the
+/// free.
 class RunMemory : public PackageRuns {
 protected:
     static void SetUpTestSuite()
@@ -232,8 +253,8 @@ protected:
     }
     static void TearDownTestSuite() { qputenv("ASAN_OPTIONS", former_); }
 
-    /// In kilobytes.
-    qint64 Resident() const { return watch.Status("VmRSS"); }
+    /// In bytes.
+    qint64 Peak() const { return watch.Status("VmHWM") << 10; }
     /// Once the server has noticed that they left.
     bool AllLeft() const
     {
@@ -249,37 +270,94 @@ private:
 
 TEST_F(RunMemory, WhatARunKeepsGoesWithItsClient)
 {
-    // Packages that fail once they have read a large population: their client counted another.
+    // Windows that read a large population, fail, as their client counted another, cancel their run and
+    // leave.
     population = "WITH RECURSIVE N (I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 100000)"
                  " SELECT 1 AS COD_EMPR, I AS COD_EMPL, 1 AS NRO_CONT, 'Nombre ' || I AS NOM_EMPL FROM N";
     const auto failAndLeave = [&] {
         PendingCall window(server.Address(), server.Password());
-        window.Start(Naming(window.Session, Package(1, 1, 20, 20)));
+        window.Start(Naming(window.Session, Package(1, 1, 20, 20, Table{})));
         EXPECT_THAT(window.Await().Error, HasText("La población tenía 20 registros"));
+        EXPECT_EQ(
+            window.Call("&SolicitarCancelacion", {"<%PARAMETROS%>", "gInSesionID", window.Session}).Result,
+            0);
         window.HangUp();
         // One at a time, each with the memory that the last one left to the allocator.
         ASSERT_TRUE(AllLeft());
     };
-    const qint64 initial = Resident();
+    watch.ForgetPeak();
+    const qint64 initial = Peak();
     failAndLeave();
-    const qint64 onePopulation = watch.Status("VmHWM") - initial;
+    const qint64 onePopulation = Peak() - initial;
     failAndLeave();
-    const qint64 start = Resident();
-    for (int client = 0; client < 8; ++client)
+    qint64 start = Peak();
+    for (int window = 0; window < 8; ++window)
         failAndLeave();
-    const qint64 afterPackages = Resident();
+    const qint64 afterPackages = Peak() - start;
 
-    constexpr int Cancellations = 20'000;
-    for (int number = 1; number <= Cancellations; ++number)
-        CallFunction(client, "&SolicitarCancelacion", {"<%PARAMETROS%>", "gInSesionID", 1'000'000 + number});
-    const qint64 afterCancellations = Resident();
-    std::cout << "      a population: " << onePopulation
-              << " kB, eight failed packages: " << afterPackages - start << " kB, " << Cancellations
-              << " cancellations: " << afterCancellations - afterPackages << " kB\n";
+    // Workers that name their window's session, which another connection logged in with and left, in a
+    // cancellation each, and leave: a thousand sessions at a time, new ones each time.
+    constexpr int Sessions = 1'000;
+    constexpr int Rounds = 4;
+    PendingCall windows(server.Address(), server.Password());
+    QList<int> handedOut;
+    while (handedOut.size() < Sessions * Rounds)
+        handedOut << windows.LogIn();
+    windows.HangUp();
+    const auto cancelAndLeave = [&](int round) {
+        PendingCall worker(server.Address(), server.Password());
+        for (const int named : handedOut.sliced(round * Sessions, Sessions))
+            ASSERT_EQ(worker.Call("&SolicitarCancelacion", {"<%PARAMETROS%>", "gInSesionID", named}).Result,
+                      0);
+        worker.HangUp();
+        ASSERT_TRUE(AllLeft());
+    };
+    cancelAndLeave(0);
+    start = Peak();
+    for (int round = 1; round < Rounds; ++round)
+        cancelAndLeave(round);
+    const qint64 afterCancellations = Peak() - start;
+    std::cout << "      a population: " << (onePopulation >> 10)
+              << " kB, eight more windows: " << (afterPackages >> 10) << " kB, " << Sessions * (Rounds - 1)
+              << " cancellations: " << (afterCancellations >> 10) << " kB\n";
 
-    EXPECT_THAT(afterPackages - start, testing::Lt(onePopulation / 2));
-    // Each would take a couple of hundred bytes.
-    EXPECT_THAT(afterCancellations - afterPackages, testing::Lt(Cancellations / 20));
+    EXPECT_THAT(afterPackages, testing::Lt(onePopulation / 2));
+    // What each keeps of its run would take a couple of hundred bytes.
+    EXPECT_THAT(afterCancellations, testing::Lt(Sessions * (Rounds - 1) * 64));
+}
+
+TEST_F(RunMemory, OneUsersSessionsKeepOnePopulationTogetherAtMost)
+{
+    // Each takes 300 MB: three texts of 1,000 characters in each of 50,000 rows, and the table
+    // validation refuses it, as it lacks the table's column, once it has read it.
+    population = "WITH RECURSIVE N (I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 50000)"
+                 " SELECT I AS PRI_VTAB, printf('%1000d', I) AS A, printf('%1000d', -I) AS B,"
+                 " printf('%-1000d', I) AS C FROM N";
+    PendingCall window(server.Address(), server.Password());
+    QList<int> sessions{window.Session};
+    for (int login = 0; login < 3; ++login)
+        sessions << window.LogIn();
+    const auto validate = [&](int session) {
+        return window.Call("ProcInfvt", Naming(session, Package(1, 1, 20, 20, Table{})));
+    };
+
+    // The connection's thread reads into memory of its own, which the first one leaves to the allocator.
+    watch.ForgetPeak();
+    const qint64 initial = Peak();
+    validate(sessions[3]);
+    EXPECT_EQ(window.Call("&CerrarProceso", {sessions[3]}).Result, 0);
+    const qint64 start = Peak();
+    const qint64 onePopulation = start - initial;
+    EXPECT_EQ(validate(sessions[0]).Error, "La población no tiene la columna COD_VTAB.");
+    for (const int session : {sessions[1], sessions[2]})
+        EXPECT_THAT(validate(session).Error, HasText("no pueden retener más de 512 MB a la vez"));
+    const qint64 rise = Peak() - start;
+    std::cout << "      a population: " << (onePopulation >> 20)
+              << " MB, three sessions' on top of it: " << (rise >> 20) << " MB\n";
+    EXPECT_THAT(onePopulation, testing::Gt(qint64(250) << 20));
+    // The first one's beside the second, which was read before it was refused; the third took what that
+    // one left.
+    EXPECT_THAT(rise, testing::Lt(onePopulation * 3 / 2));
 }
 
 TEST_F(PackageRuns, ALostClientRollsItsPackageBack)

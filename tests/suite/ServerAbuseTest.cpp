@@ -143,18 +143,24 @@ protected:
     }
 
     /// A second client's query.
-    Footprint WhileServed(const QString& sql)
+    Footprint WhileServed(const QString& sql, const QList<Param>& params = {})
     {
         SDCOMConnection other;
         other.Timeout = std::chrono::milliseconds(AnswerPatience);
         return WhileServed(
             [&] {
+                bool loggedIn = false;
                 const QString answer = Raised([&] {
                     server.LogIn(other);
-                    other.AppServer().GetRecords("DtsPTemporal", sql, {});
+                    loggedIn = true;
+                    other.AppServer().GetRecords("DtsPTemporal", sql, params);
                 });
+                // A refused query leaves its connection served.
+                const QString after =
+                    loggedIn ? Raised([&] { other.AppServer().GetRecords("DtsPTemporal", "SELECT 1", {}); })
+                             : QString("(nothing raised)");
                 other.Close();
-                return answer;
+                return after == "(nothing raised)" ? answer : answer + " (then: " + after + ")";
             },
             [&] { other.Abort(); });
     }
@@ -299,6 +305,7 @@ struct CostlyQuery {
     const char* Name;
     QString (*Sql)();
     const char* Answer;
+    QList<Param> (*Params)() = [] { return QList<Param>(); };
 };
 
 void PrintTo(const CostlyQuery& query, std::ostream* out)
@@ -312,10 +319,20 @@ TEST_P(OneQuery, TakesLittleMemoryAndIsAnsweredWhileAnotherClientIsServed)
 {
     if (MemoryShadowed)
         GTEST_SKIP() << "The sanitizer's shadow takes the memory";
-    const Footprint footprint = WhileServed(GetParam().Sql());
+    const Footprint footprint = WhileServed(GetParam().Sql(), GetParam().Params());
     EXPECT_THAT(footprint.Answer, HasText(GetParam().Answer));
     EXPECT_THAT(footprint.Peak, Lt(MemoryShare * Gibibyte));
 }
+
+/// Counts without end, with a text of a thousand characters beside each number, so that the query takes
+/// SQLite's memory quickly.
+QString Counting(const QString& query, const char* union_ = "UNION ALL")
+{
+    return QString("WITH RECURSIVE C (X, W) AS (SELECT 1, hex(randomblob(500)) %1 SELECT X + 1, W FROM C) %2")
+        .arg(union_, query);
+}
+
+constexpr const char* OutOfMemory = "no tiene memoria para la sentencia";
 
 INSTANTIATE_TEST_SUITE_P(
     Costly, OneQuery,
@@ -327,11 +344,41 @@ INSTANTIATE_TEST_SUITE_P(
                     "WITH RECURSIVE C (X) AS (SELECT 1 UNION ALL SELECT X + 1 FROM C) SELECT X FROM C");
             },
             "más datos de los que caben en una respuesta"},
-        // SQLite gives a null for a text longer than it takes.
-        CostlyQuery{"Wide", [] { return QString("SELECT printf('%900000000d', 1)"); }, "(nothing raised)"},
+        // SQLite itself would drop a text longer than a value may be, and give a null.
+        CostlyQuery{"Wide", [] { return QString("SELECT printf('%900000000d', 1)"); }, "excede el tamaño"},
         CostlyQuery{"Long", [] { return "SELECT 1 WHERE 0 IN (" + QString("1,").repeated(8 << 20) + "1)"; },
-                    "excede el tamaño"}),
+                    "excede el tamaño"},
+        // SQLite's own work, in its heap: each would take gibibytes before it answered.
+        CostlyQuery{"Grouped", [] { return Counting("SELECT X, W, count(*) FROM C GROUP BY X LIMIT 1"); },
+                    OutOfMemory},
+        CostlyQuery{"Sorted", [] { return Counting("SELECT X, W FROM C ORDER BY X DESC"); }, OutOfMemory},
+        CostlyQuery{"Windowed", [] { return Counting("SELECT X, W, count(*) OVER () FROM C"); }, OutOfMemory},
+        CostlyQuery{"Distinct", [] { return Counting("SELECT count(DISTINCT W || X) FROM C"); }, OutOfMemory},
+        CostlyQuery{"RecursiveUnion", [] { return Counting("SELECT count(*) FROM C", "UNION"); },
+                    OutOfMemory},
+        CostlyQuery{"JsonArray", [] { return Counting("SELECT json_group_array(W) FROM C"); }, OutOfMemory},
+        CostlyQuery{"JsonObject", [] { return Counting("SELECT json_group_object(X, W) FROM C"); },
+                    OutOfMemory},
+        // One row of values that SQLite makes only when they are read.
+        CostlyQuery{"WideRow", [] { return "SELECT " + QStringList(80, "zeroblob(16000000)").join(", "); },
+                    OutOfMemory},
+        // SQLite holds the value once, and each of the row's cells would take it again.
+        CostlyQuery{"WideRowOfOneValue", [] { return "SELECT " + QStringList(80, ":P").join(", "); },
+                    "más datos de los que caben en una respuesta",
+                    [] {
+                        return QList<Param>{{"P", DataType::Text, QString(8 << 20, 'x')}};
+                    }}),
     [](const testing::TestParamInfo<CostlyQuery>& info) { return std::string(info.param.Name); });
+
+TEST_F(ServerAbuse, FormatsAsSqliteDoesWhatFitsInAValue)
+{
+    EXPECT_EQ(
+        Query("SELECT printf('%s %05d %.2f', 'a', 7, 1.5), format('%q', 'it''s'), printf(NULL), printf(),"
+              " length(printf('%.*c', 16000000, 'x'))")
+            .Rows,
+        (QList<VariantArray>{{"a 00007 1.50", "it''s", Null, Null, 16'000'000}}));
+    EXPECT_THAT(Raised([&] { Query("SELECT format('%*d', 17000000, 1)"); }), HasText("excede el tamaño"));
+}
 
 TEST_F(ServerAbuse, ALoggedInClientsRequestLargerThanAnyHonestOneIsRefusedUnread)
 {

@@ -30,11 +30,41 @@ TEST_F(Substitution, MovesTheSampleOnceAndLogsTheContractItRefuses)
     EXPECT_THAT(server.Rows("SELECT RMT_IPRO, NRO_REGI, NUM_RGPR, COD_EMPL, NOM_EMPL FROM GN_RGPRO"),
                 ElementsAre(ElementsAre(session, 20, 20, 1098765432.0, "Ángela Patricia Nieto Rincón")));
 
-    // Not even when the population lists them again.
+    // Not even when the population lists them again, nor a contract that nobody left pending; each says why.
+    server.Execute("DELETE FROM GN_DLOGE;"
+                   "UPDATE NM_SUSPG SET EST_ACTU = 'X' WHERE COD_EMPL = 1098765432;"
+                   "DELETE FROM NM_SUSPG WHERE COD_EMPL = 79456123");
     const auto moved = server.ContractRows();
-    population = "SELECT * FROM NM_SUSPG WHERE COD_EMPR = 1 AND COD_EMPL <> " + Valentina;
-    EXPECT_EQ(RunAll().Result, 0);
+    population = "SELECT COD_EMPR, COD_EMPL, NRO_CONT, NOM_EMPL, APE_EMPL FROM NM_CONTR JOIN BI_EMPLE"
+                 " USING (COD_EMPR, COD_EMPL) WHERE COD_EMPR = 1 AND COD_EMPL IN (" +
+                 Ana + ", 1098765432, 79456123) ORDER BY COD_EMPL";
+    const FunctionReply again = RunAll();
+    EXPECT_EQ(again.Result, 1);
+    EXPECT_EQ(again.Error, "Registros rechazados: 3 de 3.");
+    EXPECT_THAT(
+        Log().split('\n'),
+        ElementsAre("<b>79456123:</b>  Hernando Villamizar Cortés (contrato 1). No tiene una sustitución "
+                    "pendiente en la empresa de origen.",
+                    "<b>1010203040:</b>  Ana María Rodríguez Peña (contrato 1). Ya fue sustituido.",
+                    HasText("Su sustitución no está pendiente: su estado es 'X'.")));
     EXPECT_EQ(server.ContractRows(), moved);
+}
+
+TEST_F(Substitution, MovesTheContractsOfPendingRowsWhoseIdentificationIsText)
+{
+    server.Execute(PendingAsImported);
+    ASSERT_EQ(server.Value("SELECT typeof(COD_EMPL) || ' ' || COD_EMPL FROM NM_SUSPG WHERE" + OfAna),
+              "text " + Ana);
+    server.Restart();
+    session = server.LogIn(client);
+
+    const FunctionReply reply = RunAll();
+    EXPECT_EQ(reply.Result, 1);
+    EXPECT_THAT(reply.Output, Contains("<%REGPROC%>20"));
+    EXPECT_THAT(Log(), HasText("El valor (DIS01) de 'Cargo' no fue hallado en la empresa de destino."));
+    EXPECT_EQ(Count("NM_CONTR WHERE COD_EMPR = 2 AND SUS_PATR = 'S'"), 19);
+    EXPECT_EQ(Count("NM_SUSPG WHERE EST_ACTU = 'S'"), 19);
+    EXPECT_EQ(Count("NM_CONTR WHERE COD_EMPR = 1 AND IND_ACTI = 'I' AND COD_MDEJ = 'SUS'"), 19);
 }
 
 TEST_F(Substitution, TheNewContractFollowsTheOldOneInTheDestinationsTree)

@@ -5,6 +5,17 @@
 
 class SqliteConnection;
 
+/// Makes the pending substitutions' table over as the sqlite3 shell's .import makes one: each column TEXT,
+/// and each value the text that a file holds. A server reads the schema as it starts.
+inline const QString PendingAsImported =
+    "CREATE TABLE IMPORTED AS SELECT COD_EMPR, printf('%d', COD_EMPL) AS COD_EMPL, NRO_CONT, COD_EMDE,"
+    " FEC_PROC, EST_ACTU FROM NM_SUSPG;"
+    "DROP TABLE NM_SUSPG;"
+    "CREATE TABLE NM_SUSPG (COD_EMPR TEXT, COD_EMPL TEXT, NRO_CONT TEXT, COD_EMDE TEXT, FEC_PROC TEXT,"
+    " EST_ACTU TEXT, ACT_USUA TEXT, ACT_HORA TEXT, ACT_ESTA TEXT);"
+    "INSERT INTO NM_SUSPG (COD_EMPR, COD_EMPL, NRO_CONT, COD_EMDE, FEC_PROC, EST_ACTU) SELECT * FROM IMPORTED;"
+    "DROP TABLE IMPORTED";
+
 /// The real server process over a fresh sample database in the test's folder.
 class TestServer {
 public:

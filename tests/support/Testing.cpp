@@ -5,10 +5,37 @@
 #include "platform/ui/Application.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
+
+/// The homes of the user who runs the tests: the account's, where libraries such as the ODBC driver manager
+/// look whatever HOME says, and HOME's.
+QStringList Homes()
+{
+    QStringList homes{QDir::homePath()};
+    if (const passwd* const account = getpwuid(getuid()); account && account->pw_dir)
+        homes << QDir(QString::fromLocal8Bit(account->pw_dir)).absolutePath();
+    homes.removeDuplicates();
+    return homes;
+}
+
+/// The names that lie directly in those homes. Only names: the user's other programs, such as a shell that
+/// keeps its history there, may write their files while the tests run.
+QStringList HomeListing()
+{
+    QStringList listing;
+    for (const QString& home : Homes())
+        for (const QString& name :
+             QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            listing << QDir(home).filePath(name);
+    return listing;
+}
 
 /// What lives for one test.
 struct Surroundings {
@@ -16,6 +43,8 @@ struct Surroundings {
     {
         qputenv("LOCALAPPDATA", Folder.filePath("AppData").toUtf8());
         qputenv("VORELA_DRIVE_C", Folder.filePath("C").toUtf8());
+        // The ODBC driver manager creates the user's list of data sources when it looks a name up.
+        qputenv("ODBCINI", Folder.filePath("odbc.ini").toUtf8());
         Formats() = {};
     }
     ~Surroundings() { SetPrompter(Former); }
@@ -23,6 +52,7 @@ struct Surroundings {
     QTemporaryDir Folder;
     ScriptedUser User;
     Prompter& Former;
+    const QStringList Home = HomeListing();
 };
 
 std::optional<Surroundings> surroundings;
@@ -34,6 +64,16 @@ class SurroundingsListener : public testing::EmptyTestEventListener {
     {
         EXPECT_TRUE(User().AllShown()) << "An expected message box never showed.";
         EXPECT_FALSE(User().Holding()) << "A held message box was never answered.";
+        const QStringList before = surroundings->Home;
+        const QStringList after = HomeListing();
+        QStringList changes;
+        for (const QString& entry : after)
+            if (!before.contains(entry))
+                changes << "added " + entry;
+        for (const QString& entry : before)
+            if (!after.contains(entry))
+                changes << "removed " + entry;
+        EXPECT_THAT(changes, testing::IsEmpty()) << "The test changed the user's home.";
         surroundings.reset();
     }
 };
@@ -137,6 +177,8 @@ std::optional<Variant> ScriptedUser::TakeAnswer(const QString& text)
 
 bool ScriptedUser::Show(const Prompt& prompt)
 {
+    if (prompt.Waits)
+        AwaitHeldNotice();
     Shown << prompt;
     if (expected_.empty() && Otherwise)
         return Otherwise(prompt);
@@ -150,19 +192,35 @@ bool ScriptedUser::ShowHeld(const Prompt& prompt)
     Take(prompt.Text);
     EXPECT_FALSE(holding_) << "Two message boxes are held open at once.";
     holding_ = true;
+    heldNotice_ = prompt.Waits ? std::nullopt : std::optional(prompt);
     if (!prompt.Waits)
         return true;
+    AwaitAnswer(prompt.Text);
+    return heldAnswer_;
+}
 
+void ScriptedUser::AwaitHeldNotice()
+{
+    if (!holding_ || !heldNotice_)
+        return; // None is held, or the held box waits itself, and this one shows over it.
+    if (heldNotice_->WhileBusy && !InNestedLoop())
+        holding_ = false; // It closes.
+    else
+        AwaitAnswer(heldNotice_->Text);
+}
+
+void ScriptedUser::AwaitAnswer(const QString& text)
+{
     QTimer patience;
     patience.setSingleShot(true);
     patience.start(60'000);
     WaitUntil([&] { return !holding_ || !patience.isActive(); });
     if (holding_) {
-        ADD_FAILURE() << "Nothing answered the held message box, and its caller waited a minute for it: "
-                      << prompt.Text.toStdString();
+        ADD_FAILURE()
+            << "Nothing answered the held message box within a minute, and its caller waited for it: "
+            << text.toStdString();
         holding_ = false;
     }
-    return heldAnswer_;
 }
 
 std::optional<QString> ScriptedUser::Input(const QString&, const QString& label, const QString&)

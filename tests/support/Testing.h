@@ -39,7 +39,9 @@ public:
     /// The next input box gets this answer.
     void ExpectInput(const QString& label, const QString& answer);
     /// The next box must hold this text, and stays open until Answer. Meanwhile a box that waits keeps its
-    /// caller waiting, in a loop of events as a real one does, for a minute at most.
+    /// caller waiting, in a loop of events as a real one does, for a minute at most. Held, a notice keeps any
+    /// box that waits from showing as long, unless the notice held only while work went on that is over:
+    /// then it closes.
     void Hold(const QString& text);
     bool Holding() const { return holding_; }
     /// Closes the held box with this answer (true for Yes).
@@ -65,9 +67,13 @@ private:
     std::optional<Expected> Take(const QString& text);
     std::optional<Variant> TakeAnswer(const QString& text);
     bool ShowHeld(const Prompt& prompt);
+    /// What a box that waits does first.
+    void AwaitHeldNotice();
+    void AwaitAnswer(const QString& text);
 
     std::deque<Expected> expected_;
     bool holding_ = false;
+    std::optional<Prompt> heldNotice_;
     bool heldAnswer_ = false;
 };
 

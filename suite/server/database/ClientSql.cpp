@@ -24,6 +24,18 @@ struct Policy {
     const QSet<QByteArray>& RefusedFunctions;
     bool RefusedInRuns = false;
     QString RefusedFunction;
+    /// It holds the runs file while it runs.
+    bool ClearsRuns = false;
+};
+
+/// What breaks off the statement being run, and why it was.
+struct Watch {
+    const Policy& Rules;
+    const std::function<bool()>& Abandoned;
+    const std::chrono::milliseconds Budget;
+    const std::chrono::steady_clock::time_point Started = std::chrono::steady_clock::now();
+    /// The budget that it ran out of.
+    std::chrono::milliseconds Exceeded{0};
 };
 
 /// SQLite keeps these for the application's own SQL: they have side effects, or tell more than the data,
@@ -66,22 +78,34 @@ int Authorize(void* data, int action, const char* table, const char* name, const
     if (!policy.ChangesRows ||
         (action != SQLITE_INSERT && action != SQLITE_UPDATE && action != SQLITE_DELETE))
         return SQLITE_DENY;
-    if (qstricmp(schema, RunsSchema) == 0 && !ClearsRuns(action, table)) {
-        policy.RefusedInRuns = true;
-        return SQLITE_DENY;
+    if (qstricmp(schema, RunsSchema) == 0) {
+        const bool allowed = ClearsRuns(action, table);
+        policy.ClearsRuns |= allowed;
+        policy.RefusedInRuns |= !allowed;
+        if (!allowed)
+            return SQLITE_DENY;
     }
     return SQLITE_OK;
 }
 
-int Ask(void* question)
+int Check(void* data)
 {
-    return (*static_cast<std::function<bool()>*>(question))();
+    Watch& watch = *static_cast<Watch*>(data);
+    if (watch.Abandoned())
+        return 1;
+    const std::chrono::milliseconds allowed =
+        watch.Rules.ClearsRuns ? std::min(watch.Budget, ClientSql::RunsBudget) : watch.Budget;
+    if (std::chrono::steady_clock::now() - watch.Started < allowed)
+        return 0;
+    watch.Exceeded = allowed;
+    return 1;
 }
 
 } // namespace
 
-ClientSql::ClientSql(SqliteConnection& connection, std::function<bool()> abandoned)
-    : connection_(connection), abandoned_(std::move(abandoned)),
+ClientSql::ClientSql(SqliteConnection& connection, std::function<bool()> abandoned,
+                     std::chrono::milliseconds budget)
+    : connection_(connection), abandoned_(std::move(abandoned)), budget_(budget),
       refusedFunctions_(DirectOnlyFunctions(connection))
 {
 }
@@ -99,9 +123,10 @@ void ClientSql::Execute(const QString& sql, const Bindings& values)
 Table ClientSql::RunUnder(bool changesRows, const QString& sql, const Bindings& values)
 {
     Policy policy{.ChangesRows = changesRows, .RefusedFunctions = refusedFunctions_};
+    Watch watch{.Rules = policy, .Abandoned = abandoned_, .Budget = budget_};
     sqlite3* handle = connection_.Handle();
     sqlite3_set_authorizer(handle, Authorize, &policy);
-    sqlite3_progress_handler(handle, InstructionsBetweenChecks, Ask, &abandoned_);
+    sqlite3_progress_handler(handle, InstructionsBetweenChecks, Check, &watch);
     const auto lift = qScopeGuard([handle] {
         sqlite3_progress_handler(handle, 0, nullptr, nullptr);
         sqlite3_set_authorizer(handle, nullptr, nullptr);
@@ -114,6 +139,11 @@ Table ClientSql::RunUnder(bool changesRows, const QString& sql, const Bindings& 
         if (!policy.RefusedFunction.isEmpty())
             throw Exception(
                 QString("La sentencia no puede usar la función '%1'.").arg(policy.RefusedFunction));
+        if (watch.Exceeded.count() > 0)
+            throw Exception(
+                QString("La sentencia se interrumpió porque llevaba %1 segundos, el tiempo máximo "
+                        "que el servidor le permite. Restrinja sus criterios.")
+                    .arg(QString::number(watch.Exceeded.count() / 1000.0).replace('.', ',')));
         throw;
     }
 }

@@ -108,7 +108,9 @@ SqliteConnection DatabaseFiles::OpenBoth() const
 SqliteConnection DatabaseFiles::OpenData() const
 {
     SqliteConnection connection(DataFile);
-    // A commit is announced as a success, so it must have reached the disk.
+    // A commit is announced as a success, so it must have reached the disk. Sorts, temporary tables and
+    // journals of statements stay in SQLite's heap, where each client's share bounds them: on disk nothing
+    // would.
     connection.ExecuteScript("PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY");
     return connection;
 }

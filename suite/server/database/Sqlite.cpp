@@ -2,6 +2,8 @@
 
 #include "platform/data/SqliteDialect.h"
 #include "platform/runtime/Text.h"
+#include "suite/server/database/SqliteHeap.h"
+#include "suite/server/database/SqlitePrintf.h"
 
 #include <QScopeGuard>
 
@@ -9,7 +11,7 @@
 
 namespace {
 
-constexpr int BusyTimeout = 30'000;
+constexpr int BusyMilliseconds = int(SqliteConnection::BusyTimeout.count());
 constexpr int WaitingSlice = 50;
 
 // The module's statements are below 4 KB, and its values below 3 KB; a company's logo is the largest value
@@ -58,14 +60,48 @@ int BindValue(sqlite3_stmt* statement, int index, const Variant& value)
     }
 }
 
-/// Adds to the memory what the value's text or bytes take at most: a UTF-16 unit for each byte of a text.
-Variant ReadColumn(sqlite3_stmt* statement, int index, qsizetype& memory)
+[[noreturn]] void RefuseForMemory()
+{
+    throw Exception(
+        QString("La base de datos no tiene memoria para la sentencia: cada conexión puede usar %1 MB, "
+                "y todas juntas %2 MB. Restrinja sus criterios o inténtelo más tarde.")
+            .arg(SqliteHeap::ClientShare >> 20)
+            .arg(SqliteHeap::ProcessBound >> 20));
+}
+
+/// What the rows gathered so far take of the server's memory, counted before each value is taken, so that
+/// one row of large values is refused before it takes that memory.
+class GatheredMemory {
+public:
+    explicit GatheredMemory(qsizetype most) : most_(most) {}
+
+    void Add(qsizetype bytes)
+    {
+        memory_ += bytes;
+        if (memory_ > most_)
+            throw Exception(
+                QString("La consulta devuelve más datos de los que caben en una respuesta: más de "
+                        "%1 MB. Restrinja sus criterios.")
+                    .arg(most_ >> 20));
+    }
+
+private:
+    const qsizetype most_;
+    qsizetype memory_ = 0;
+};
+
+/// Counts what the value's text or bytes take at most, a UTF-16 unit for each byte of a text, before it
+/// takes them: SQLite tells the size of a value without making it, such as a blob of zeros.
+Variant ReadColumn(sqlite3_stmt* statement, int index, GatheredMemory& memory)
 {
     const auto bytes = [&](qsizetype memoryPerByte) {
-        const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, index));
-        const QByteArrayView content(data, sqlite3_column_bytes(statement, index));
-        memory += content.size() * memoryPerByte + BlockOverhead;
-        return content;
+        const qsizetype size = sqlite3_column_bytes(statement, index);
+        memory.Add(size * memoryPerByte + BlockOverhead);
+        // SQLite makes a blob of zeros only now, and may lack the memory for it.
+        const void* data = sqlite3_column_blob(statement, index);
+        if (!data && size > 0)
+            RefuseForMemory();
+        return QByteArrayView(static_cast<const char*>(data), size);
     };
     switch (sqlite3_column_type(statement, index)) {
     case SQLITE_INTEGER: {
@@ -90,9 +126,10 @@ SqliteConnection::SqliteConnection(const QString& file) : handle_(nullptr, sqlit
     if (result != SQLITE_OK)
         Fail();
     RegisterFunctions(handle);
-    sqlite3_busy_timeout(handle, BusyTimeout);
+    sqlite3_busy_timeout(handle, BusyMilliseconds);
     sqlite3_limit(handle, SQLITE_LIMIT_SQL_LENGTH, LongestStatement);
     sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, LongestValue);
+    ReplacePrintf(handle);
 }
 
 void SqliteConnection::ExecuteScript(const QString& script)
@@ -141,6 +178,9 @@ void SqliteConnection::Fail() const
                     "sentencia y %2 MB para un valor.")
                 .arg(LongestStatement >> 20)
                 .arg(LongestValue >> 20));
+    case SQLITE_NOMEM: RefuseForMemory();
+    case SQLITE_FULL:
+        throw Exception("El disco no tiene espacio para la base de datos o su trabajo temporal.");
     case SQLITE_CANTOPEN: throw Exception("No se puede abrir el archivo.");
     case SQLITE_NOTADB: throw Exception("El archivo no es una base de datos.");
     default: throw Exception("Error de la base de datos: " + detail);
@@ -179,19 +219,14 @@ QList<VariantArray> SqliteStatement::Rows(const Bindings& values, qsizetype most
 
     // Each row's list, and its block of cells.
     const qsizetype rowMemory = sizeof(VariantArray) + columns_.size() * sizeof(Variant) + BlockOverhead;
-    qsizetype memory = 0;
+    GatheredMemory memory(mostMemory);
     QList<VariantArray> rows;
     while (Step()) {
-        memory += rowMemory;
+        memory.Add(rowMemory);
         VariantArray& row = rows.emplace_back();
         row.reserve(columns_.size());
         for (int index = 0; index < columns_.size(); ++index)
             row << ReadColumn(handle_.get(), index, memory);
-        if (memory > mostMemory)
-            throw Exception(
-                QString("La consulta devuelve más datos de los que caben en una respuesta: más de %1 "
-                        "MB. Restrinja sus criterios.")
-                    .arg(mostMemory >> 20));
     }
     return rows;
 }
@@ -228,7 +263,7 @@ SqliteTransaction::SqliteTransaction(SqliteConnection& connection, const std::fu
 {
     sqlite3* handle = connection.Handle();
     sqlite3_busy_timeout(handle, WaitingSlice);
-    const auto restoreTimeout = qScopeGuard([handle] { sqlite3_busy_timeout(handle, BusyTimeout); });
+    const auto restoreTimeout = qScopeGuard([handle] { sqlite3_busy_timeout(handle, BusyMilliseconds); });
 
     while (const int result = sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr)) {
         if (result != SQLITE_BUSY)

@@ -3,6 +3,7 @@
 #include "platform/data/Table.h"
 #include "platform/runtime/Exception.h"
 
+#include <chrono>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -30,6 +31,9 @@ public:
 /// statement or a value longer than the module ever needs.
 class SqliteConnection {
 public:
+    /// How long a statement waits for another writer of a file.
+    static constexpr std::chrono::milliseconds BusyTimeout{30'000};
+
     explicit SqliteConnection(const QString& file);
 
     void ExecuteScript(const QString& script);
@@ -57,8 +61,8 @@ public:
 
     /// Both need a value for each parameter, and ignore any other.
     void Execute(const Bindings& values = {});
-    /// As SQLite stores them: a date is its text. Raises once they would take more memory than the most, as
-    /// told cheaply from what SQLite says of each value.
+    /// As SQLite stores them: a date is its text. Raises before the value that would take them past the most
+    /// memory, as told cheaply from what SQLite says of it.
     QList<VariantArray> Rows(const Bindings& values = {}, qsizetype mostMemory = AnyMemory);
     /// An expression's type is Unknown.
     const QList<Column>& Columns() const { return columns_; }

@@ -43,7 +43,8 @@ bool StillAmong(const Table& before, Table now, int first, int last)
 PackageRun::PackageRun(ServerContext& context, SqliteConnection& database, const Login& login,
                        const ClientLink& link, ReceivedPackage package)
     : Caller(login), Files(context.Files), Package(std::move(package)), database_(database), link_(link),
-      state_(context.Runs.Join(Package)), journal_(database, login, Package)
+      statementBudget_(context.StatementBudget), state_(context.Runs.Join(Package)),
+      journal_(database, login, Package)
 {
 }
 
@@ -71,16 +72,17 @@ Table PackageRun::Population(const QStringList& columns)
     const auto read = [this] {
         const auto interrupted = [this] { return state_->Cancelled || link_.IsLost(); };
         try {
-            return ClientSql(database_, interrupted).Select(Package.Sql);
+            return ClientSql(database_, interrupted, statementBudget_).Select(Package.Sql);
         } catch (const Exception&) {
             StopIfInterrupted();
             throw;
         }
     };
     bool readHere = false;
+    // The client's packages are ranges of the rows in the order in which it holds them.
     Table population = state_->Population([&] {
         readHere = true;
-        return read();
+        return Package.Seen ? Package.Seen->Arranged(read()) : read();
     });
     for (const QString& column : columns)
         if (population.IndexOf(column) < 0)

@@ -45,6 +45,8 @@ private:
 
     SqliteConnection& database_;
     const ClientLink& link_;
+    /// The population's SQL is the client's.
+    const std::chrono::milliseconds statementBudget_;
     const std::shared_ptr<RunState> state_;
     RunJournal journal_;
     int processed_ = 0;

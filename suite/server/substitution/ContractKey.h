@@ -14,6 +14,15 @@ struct ContractKey {
                 Unpadded(row["NRO_CONT"].AsString()).toString()};
     }
 
+    /// An identification is whole. Bound as an integer it equals a number, and also its digits in a column
+    /// declared as text, as a table imported from a file has them: bound as a double it would be compared
+    /// there with "1010203040.0".
+    Variant EmployeeValue() const
+    {
+        const auto whole = static_cast<qint64>(Employee);
+        return double(whole) == Employee ? Variant(whole) : Variant(Employee);
+    }
+
     friend bool operator==(const ContractKey&, const ContractKey&) = default;
 };
 

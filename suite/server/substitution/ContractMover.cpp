@@ -50,10 +50,10 @@ QStringList ContractMover::Move(const ContractKey& contract)
         return {QString("Pertenece a la empresa %1, que no es la de la sesión.").arg(contract.Company)};
 
     Bindings move{
-        {"ORIGIN", contract.Company}, {"EMPLOYEE", contract.Employee}, {"CONTRACT", contract.Number}};
+        {"ORIGIN", contract.Company}, {"EMPLOYEE", contract.EmployeeValue()}, {"CONTRACT", contract.Number}};
     const std::optional<PendingMove> pending = pending_.Read(move);
     if (!pending)
-        return {};
+        return {pending_.WhyNotPending(move)};
 
     QStringList problems = Obstacles(*pending);
     if (!problems.isEmpty())

@@ -13,8 +13,7 @@ public:
     ContractMover(SqliteConnection& data, const Login& login, const SubstitutionOptions& options,
                   std::optional<ContractKey> reviewed);
 
-    /// Gives the reasons for refusing it, in which case nothing has changed. One that is no longer
-    /// pending is left alone, and that is no refusal.
+    /// Gives the reasons for refusing it, in which case nothing has changed: also when it is not pending.
     QStringList Move(const ContractKey& contract);
 
 private:

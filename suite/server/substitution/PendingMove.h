@@ -24,9 +24,12 @@ class PendingMoveQuery {
 public:
     explicit PendingMoveQuery(SqliteConnection& data);
 
-    /// Nothing when the contract is no longer pending.
+    /// Nothing when the contract is not pending.
     std::optional<PendingMove> Read(const Bindings& contract);
+    /// Of a contract that Read found no pending move for.
+    QString WhyNotPending(const Bindings& contract);
 
 private:
     SqliteStatement query_;
+    SqliteStatement state_;
 };

@@ -231,6 +231,56 @@ TEST(PacketNumbers, ReadAsQtParsesThem)
         }
 }
 
+TEST_F(DataSetTest, ADateTimeGivenAsANumberIsHeldAsAPacketKeepsIt)
+{
+    cuentas.Put("EPS", 1);
+    for (const double days : {1e-11, 0.5 + 1e-10, -0.5, 45000.123456789, 2958465.9999999}) {
+        cuentas.Edit();
+        cuentas.FECHA.Set(days);
+        cuentas.Post();
+        EXPECT_EQ(cuentas.FECHA.AsDateTime().ToQTime(), DateTime(days).ToQTime()) << days;
+        EXPECT_EQ(cuentas.FECHA.AsDateTime().ToQDate(), DateTime(days).ToQDate()) << days;
+        TCuentas copy;
+        copy.SetXMLData(cuentas.XMLData());
+        EXPECT_EQ(copy.ToTable().Rows, cuentas.ToTable().Rows) << days;
+    }
+}
+
+TEST(PacketBytes, ReadAsTextOpenExactlyWhenTheyWouldSave)
+{
+    const QString packet = R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="N" fieldtype="bin.hex"/></FIELDS>
+        </METADATA><ROWDATA><ROW N="%1"/></ROWDATA></DATAPACKET>)";
+    const QList<Column> memo{{"N", {DataType::Memo}}};
+    const auto saves = [&](const QString& text) {
+        try {
+            WritePacket({memo, {{text}}});
+            return true;
+        } catch (const Exception&) {
+            return false;
+        }
+    };
+    // The writer's rule lies among the first characters and the last of the first plane.
+    for (const auto& [first, last] :
+         {std::pair<char32_t, char32_t>{0x0, 0x2ff}, {0xd7f0, 0xd7ff}, {0xe000, 0xe0ff}, {0xfff0, 0x1000f}}) {
+        for (char32_t code = first; code <= last; ++code) {
+            const QString text = QString::fromUcs4(&code, 1);
+            const QString context = QString::number(code, 16);
+            const QString hex = QString::fromLatin1(text.toUtf8().toHex());
+            if (saves(text))
+                EXPECT_EQ(ReadPacket(packet.arg(hex), memo).Rows.value(0).value(0), text)
+                    << context.toStdString();
+            else
+                EXPECT_THROW(ReadPacket(packet.arg(hex), memo), Exception) << context.toStdString();
+            EXPECT_EQ(ReadPacket(packet.arg(hex)).Rows.value(0).value(0), text.toUtf8())
+                << "bytes stay bytes";
+        }
+    }
+    for (const char* notUtf8 : {"ff", "c080", "eda080", "61c3", "f4908080"}) {
+        EXPECT_THROW(ReadPacket(packet.arg(notUtf8), memo), Exception) << notUtf8;
+        EXPECT_EQ(ReadPacket(packet.arg(notUtf8)).Rows.value(0).value(0), QByteArray::fromHex(notUtf8));
+    }
+}
+
 TEST_F(DataSetTest, ADamagedPacketRaisesAndChangesNothing)
 {
     cuentas.Put("EPS", 1);

@@ -100,10 +100,9 @@ TEST(SDatabase, SqliteTypesExpressionsByTheirValuesAndKnowsChr)
 
 TEST(SDatabase, ReachesADataSourceByItsName)
 {
-    const QString sources = TestFolder() + "/odbc.ini";
+    // Each test has a list of data sources of its own.
+    const QString sources = qEnvironmentVariable("ODBCINI");
     WriteFile(sources, ("[Payroll]\nDriver=SQLite3\nDatabase=" + TestFolder() + "/payroll.db\n").toUtf8());
-    qputenv("ODBCINI", sources.toUtf8());
-    const auto forget = qScopeGuard([] { qunsetenv("ODBCINI"); });
     // The SQLite driver reads the data source through an installer library that it loads and unloads
     // again, and whose cache of the file is never freed. Kept loaded, the leak can be told apart.
     dlopen("libodbcinst.so.2", RTLD_NOW | RTLD_NODELETE);

@@ -82,11 +82,47 @@ TEST(SeenRows, AnyOtherRowOrValueInTheRangeIsADifference)
     }
 }
 
+TEST(SeenRows, RowsReadAgainTakeTheOrderOfTheWindowsIndexAndNoMoreColumnsThanWereRead)
+{
+    // The window holds them by name, and its index cuts the names as its field does: both begin "Valent".
+    Table read = Read();
+    read.Rows << read.Rows[1];
+    read.Rows[1][3] = "Valentino";
+    read.Rows[1][1] = 1099999999.0;
+    read.Rows.move(0, 2);
+    DataSet window;
+    window.Add("NOM_EMPL", DataSet::FixedText(6));
+    window.Add("COD_EMPL", DataSet::Float);
+    window.SetIndex({.FieldNames = "nom_empl"});
+    window.Load(read);
+    const Table held = window.ToTable();
+    const SeenRows seen = SeenRows::FromText(SeenRows(held, 1, 3, "NOM_EMPL").ToText());
+
+    const Table arranged = seen.Arranged(read);
+    EXPECT_EQ(arranged.Rows.at(0).at(1), 1010203040.0);
+    EXPECT_EQ(arranged.Rows.at(1).at(1), 1099999999.0);
+    EXPECT_TRUE(seen.SameAs(arranged, 1, 3));
+    EXPECT_FALSE(seen.SameAs(read, 1, 3));
+    EXPECT_EQ(SeenRows(held, 1, 3).Arranged(read).Rows, read.Rows);
+
+    // However wide it declares a text, and however often, the window can't have held more than was read.
+    Table wide{{{"NOM_EMPL", {DataType::FixedText, FieldType::MaxSize}}}, {{"Ana"}, {"Valentina"}}};
+    const Table names{{{"NOM_EMPL", {DataType::Text}}}, wide.Rows};
+    EXPECT_TRUE(SeenRows(wide, 1, 2).SameAs(names, 1, 2));
+    wide.Columns << wide.Columns[0];
+    for (VariantArray& row : wide.Rows)
+        row << row[0];
+    EXPECT_FALSE(SeenRows(wide, 1, 2).SameAs(names, 1, 2));
+    EXPECT_EQ(Raised([&] { SeenRows(held, 1, 3, "NOM_EMPL;FEC_PROC"); }),
+              "Los registros no tienen el campo FEC_PROC.");
+}
+
 TEST(SeenRows, ADamagedTextRaises)
 {
     const QString text = SeenRows(Held(Read()), 1, 2).ToText();
     for (const QString& damaged :
-         {text.mid(1), "zz" + text.mid(2), text.left(64), text.left(64) + "<FIELDS/>"})
+         {text.mid(1), "zz" + text.mid(2), text.left(64), text.left(64) + "<FIELDS/>",
+          text.left(64) + "8" + text.mid(64), text.left(64) + "1,x" + text.mid(64)})
         EXPECT_NE(Raised([&] { SeenRows::FromText(damaged); }), "(nothing raised)") << damaged.toStdString();
 }
 

@@ -3,10 +3,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using testing::ElementsAre;
 
@@ -61,6 +63,73 @@ TEST(Prompts, NoticesFromAnInterruptingEventHoldNothingUpAndComeInTurn)
     EXPECT_TRUE(QTest::qWaitFor([] { return Boxes() == QStringList{"Segundo"}; }))
         << Boxes().join(", ").toStdString();
     PressOk();
+    EXPECT_TRUE(QTest::qWaitFor([] { return Boxes().isEmpty(); })) << Boxes().join(", ").toStdString();
+}
+
+/// Answers each box with Enter once the keyboard reaches it, and notes which boxes were on show then. A box
+/// that the keyboard doesn't reach for half a minute is closed, and noted as such.
+class Keyboard {
+public:
+    Keyboard()
+    {
+        keys_.callOnTimeout([this] { Answer(); });
+        keys_.start(10);
+        patience_.start();
+    }
+
+    QStringList Answered;
+
+private:
+    static QList<QMessageBox*> OnShow()
+    {
+        QList<QMessageBox*> boxes;
+        for (QWidget* const widget : QApplication::topLevelWidgets())
+            if (auto* const box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+                boxes << box;
+        return boxes;
+    }
+
+    void Answer()
+    {
+        const QList<QMessageBox*> boxes = OnShow();
+        QStringList texts;
+        for (const QMessageBox* const box : boxes)
+            texts << box->text();
+        if (boxes.isEmpty()) {
+            patience_.restart();
+        } else if (QWindow* const focus = QGuiApplication::focusWindow(); std::ranges::any_of(
+                       boxes, [focus](QMessageBox* box) { return box->windowHandle() == focus; })) {
+            Answered << texts.join(" over ");
+            QTest::keyClick(focus, Qt::Key_Return);
+            patience_.restart();
+        } else if (patience_.hasExpired(30'000)) {
+            Answered << texts.join(" over ") + ", which the keyboard didn't reach";
+            for (QMessageBox* const box : boxes)
+                box->done(QMessageBox::Ok);
+        }
+    }
+
+    QTimer keys_;
+    QElapsedTimer patience_;
+};
+
+TEST(Prompts, ABoxThatWaitsShowsAloneOnceTheWorksNoticesAreOverAndTheKeyboardReachesEachInTurn)
+{
+    Prompter real;
+    Prompter& scripted = SetPrompter(real);
+    const auto restore = qScopeGuard([&] { SetPrompter(scripted); });
+    Keyboard keyboard;
+
+    {
+        const NestedLoop run;
+        ShowWhileBusy("En curso", {}, Prompt::Information);
+        ShowMessage("Aviso", {}, Prompt::Warning);
+    }
+    // The work has ended, and tells how.
+    ShowMessage("Terminado", {}, Prompt::Information);
+
+    EXPECT_THAT(keyboard.Answered, ElementsAre("Aviso", "Terminado"))
+        << "the notice that the work went on went with it, and the other came before the box that waits";
     EXPECT_TRUE(QTest::qWaitFor([] { return Boxes().isEmpty(); })) << Boxes().join(", ").toStdString();
 }
 

@@ -1,0 +1,233 @@
+#include "suite/server/ApplicationServer.h"
+#include "tests/suite/RunFixture.h"
+#include "tests/suite/ServerWatch.h"
+
+#include <QElapsedTimer>
+
+#include <sqlite3.h>
+
+#include <csignal>
+#include <future>
+
+namespace {
+
+using testing::Contains;
+using testing::Lt;
+
+/// Rows that never end, for a statement that follows.
+const QString Endless = "WITH RECURSIVE ENDLESS (X) AS (SELECT 1 UNION ALL SELECT X + 1 FROM ENDLESS) ";
+
+/// The error text of a client's statement, or empty for a success.
+QString ExecuteOn(SDCOMConnection& connection, const QString& sql)
+{
+    Variant output;
+    QString error;
+    return connection.AppServer().EjecutarSQL(VariantArray{sql}, output, error) == 0 ? QString() : error;
+}
+
+/// Another client's call, made on a thread of its own; it is cut off at the end of the test.
+class OtherClient {
+public:
+    OtherClient(const TestServer& server, std::function<QString(SDCOMConnection&)> call)
+        : answer_(std::async(std::launch::async, [this, &server, call = std::move(call)] {
+              return Raised([&] {
+                  server.LogIn(connection_);
+                  const QString error = call(connection_);
+                  if (!error.isEmpty())
+                      throw Exception(error);
+              });
+          }))
+    {
+    }
+    ~OtherClient()
+    {
+        connection_.Abort();
+        if (answer_.valid())
+            answer_.wait();
+    }
+    Q_DISABLE_COPY_MOVE(OtherClient)
+
+    /// What the call raised, or "(nothing raised)"; given up after the patience.
+    QString Answer()
+    {
+        return answer_.wait_for(std::chrono::milliseconds(ServerWatch::Patience)) == std::future_status::ready
+                   ? answer_.get()
+                   : "(no answer)";
+    }
+
+private:
+    SDCOMConnection connection_;
+    std::future<QString> answer_;
+};
+
+/// Whether a connection of the server holds the file's write lock.
+bool Locked(const QString& file)
+{
+    SqliteConnection probe(file);
+    sqlite3_busy_timeout(probe.Handle(), 0);
+    if (sqlite3_exec(probe.Handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_BUSY)
+        return true;
+    sqlite3_exec(probe.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+/// Milliseconds that the action took.
+template <typename Action>
+qint64 Timed(Action action)
+{
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    return timer.elapsed();
+}
+
+class ServerTime : public RunFixture {
+protected:
+    /// Until another client's statement holds the file.
+    void AwaitLocked(const QString& file)
+    {
+        ASSERT_TRUE(watch.Awaits([&] { return Locked(file); })) << "The other client's statement never began";
+    }
+
+    ServerWatch watch{server};
+};
+
+/// Short enough to wait for, and far longer than any statement of the sample takes.
+constexpr int Budget = 3000;
+
+class StatementBudget : public ServerTime {
+protected:
+    static void SetUpTestSuite() { qputenv("VORELA_STATEMENT_BUDGET", QByteArray::number(Budget)); }
+    static void TearDownTestSuite() { qunsetenv("VORELA_STATEMENT_BUDGET"); }
+};
+
+TEST_F(StatementBudget, EndsAClientsEndlessStatementsWhateverTheirShape)
+{
+    client.Timeout = std::chrono::minutes(1);
+    const Table held = Held();
+    const std::pair<QString, std::function<QString()>> shapes[] = {
+        {"query", [&] { return Raised([&] { Query(Endless + "SELECT count(*) FROM ENDLESS"); }); }},
+        {"update",
+         [&] {
+             return ExecuteOn(client, Endless + "UPDATE GN_EMPRE SET NOM_EMPR = NOM_EMPR"
+                                                " WHERE (SELECT count(*) FROM ENDLESS) < 0");
+         }},
+        {"population",
+         [&] {
+             population = Endless + population + " AND (SELECT count(*) FROM ENDLESS) > 0";
+             return CallFunction(client, "Procesar", Package(1, 1, 20, 20, held)).Error;
+         }},
+    };
+    for (const auto& [shape, call] : shapes) {
+        QString error;
+        // Ten times the budget, which a busy machine doesn't take to notice it.
+        EXPECT_THAT(Timed([&] { error = call(); }), Lt(10 * Budget)) << shape.toStdString();
+        EXPECT_THAT(error, HasText("se interrumpió porque llevaba 3 segundos")) << shape.toStdString();
+    }
+    EXPECT_EQ(Count("NM_SUSPG WHERE EST_ACTU = 'S'"), 0);
+    EXPECT_EQ(Query("SELECT count(*) FROM GN_EMPRE").Rows, QList<VariantArray>{{7}});
+}
+
+TEST_F(StatementBudget, AnotherClientsRunIsAnsweredOnceAnEndlessWriteIsEnded)
+{
+    OtherClient writer(server, [](SDCOMConnection& connection) {
+        return ExecuteOn(connection, Endless + "UPDATE GN_EMPRE SET NOM_EMPR = NOM_EMPR"
+                                               " WHERE (SELECT count(*) FROM ENDLESS) < 0");
+    });
+    AwaitLocked(server.DatabaseFile());
+
+    client.Timeout = std::chrono::milliseconds(15 * Budget);
+    FunctionReply reply;
+    EXPECT_THAT(Timed([&] { EXPECT_EQ(Raised([&] { reply = RunAll(); }), "(nothing raised)"); }),
+                Lt(10 * Budget));
+    EXPECT_THAT(reply.Output, Contains("<%REGPROC%>20"));
+    EXPECT_EQ(Count("NM_CONTR WHERE COD_EMPR = 2 AND SUS_PATR = 'S'"), 19);
+    EXPECT_THAT(writer.Answer(), HasText("se interrumpió"));
+}
+
+TEST_F(ServerTime, LogsInWhileAnotherClientsStatementHoldsTheRunsFile)
+{
+    OtherClient deleting(server, [](SDCOMConnection& connection) {
+        return ExecuteOn(connection,
+                         Endless +
+                             "DELETE FROM GN_DLOGE WHERE RMT_LOGP IN (SELECT X FROM ENDLESS WHERE X < 0)");
+    });
+    AwaitLocked(server.RunsFile());
+
+    // The first waits for the statement's budget in the runs file at most, well within a login's patience.
+    const qint64 patience = ApplicationServer::LoginPatience.count();
+    for (int login = 0; login < 3; ++login) {
+        SDCOMConnection another;
+        another.Timeout = std::chrono::milliseconds(patience - 2000);
+        EXPECT_THAT(Timed([&] { EXPECT_EQ(Raised([&] { server.LogIn(another); }), "(nothing raised)"); }),
+                    Lt(ClientSql::RunsBudget.count() + (patience - ClientSql::RunsBudget.count()) / 2));
+        EXPECT_EQ(another.AppServer().GetRecords("DtsPTemporal", "SELECT 1", {}).Rows,
+                  QList<VariantArray>{{1}});
+    }
+    EXPECT_THAT(deleting.Answer(), HasText("se interrumpió porque llevaba 10 segundos"));
+}
+
+TEST_F(ServerTime, AnswersALongListOfProgramsInTimeThatGrowsWithItsLength)
+{
+    // Split in quadratic time, 200,000 commas took 6.4 s, and these would take hours.
+    const QString commas(4 << 20, u',');
+    client.Timeout = std::chrono::minutes(2);
+    Variant paths;
+    client.AppServer().BuscarPathProgramaArreglo(VariantArray{commas}, "", "", "", paths);
+    EXPECT_EQ(paths.At(0).AsString(), QStringList(commas.size() + 1, R"("")").join(','));
+
+    server.Execute("UPDATE GN_PROGR SET RUT_PROG = '/opt/a b/cargos' WHERE COD_PROG = 'VBiCargo'");
+    client.AppServer().BuscarPathProgramaArreglo(
+        VariantArray{R"( "VBiCargo" ,x"y,"a""b" c,"abierto,VBICARGO,  ,)"}, "", "", "", paths);
+    EXPECT_EQ(paths.At(0).AsString(), R"("/opt/a b/cargos","","","","/opt/a b/cargos","","")");
+}
+
+/// Whether the process has ended, as its parent may not have collected it yet.
+bool Ended(qint64 process)
+{
+    QFile stat(QString("/proc/%1/stat").arg(process));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+TEST_F(ServerTime, EndsOnSigtermWithinSecondsWhateverARequestIsDoing)
+{
+    // Each lookup of these is a statement of the server's own.
+    QStringList programs;
+    for (int number = 0; programs.size() * 9 < (30 << 20); ++number)
+        programs << QString("P%1").arg(number, 7, 10, QChar('0'));
+    const QString list = programs.join(',');
+    const std::pair<QString, std::function<QString(SDCOMConnection&)>> requests[] = {
+        {"a list of programs",
+         [&](SDCOMConnection& connection) {
+             connection.Timeout = std::chrono::minutes(2);
+             Variant paths;
+             connection.AppServer().BuscarPathProgramaArreglo(VariantArray{list}, "", "", "", paths);
+             return QString();
+         }},
+        {"an endless query",
+         [](SDCOMConnection& connection) {
+             connection.AppServer().GetRecords("DtsPTemporal", Endless + "SELECT count(*) FROM ENDLESS", {});
+             return QString();
+         }},
+    };
+    for (const auto& [request, call] : requests) {
+        TestServer ending;
+        const OtherClient asking(ending, call);
+        // By then the request has arrived and is being worked on; were it not, the server would end all the
+        // sooner.
+        QThread::msleep(1500);
+        ASSERT_EQ(::kill(pid_t(ending.ProcessId()), SIGTERM), 0);
+        const qint64 took = Timed([&] {
+            for (QDeadlineTimer deadline(ServerWatch::Patience);
+                 !deadline.hasExpired() && !Ended(ending.ProcessId());)
+                QThread::msleep(10);
+        });
+        // It takes a fraction of a second.
+        EXPECT_THAT(took, Lt(5000)) << request.toStdString();
+    }
+}
+
+} // namespace
