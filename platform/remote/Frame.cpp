@@ -177,12 +177,16 @@ private:
                         : "La conexión se cerró.");
 }
 
+/// Takes what the socket holds as it comes: a socket whose read buffer is full reads no more.
 QByteArray ReadBytes(QLocalSocket& socket, qsizetype count, int timeout)
 {
-    while (socket.bytesAvailable() < count)
-        if (!socket.waitForReadyRead(timeout))
+    QByteArray bytes;
+    while (bytes.size() < count) {
+        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(timeout))
             Interrupted(socket);
-    return socket.read(count);
+        bytes += socket.read(count - bytes.size());
+    }
+    return bytes;
 }
 
 const VariantArray& ArrayOf(const Variant& value, std::optional<qsizetype> size = {})
@@ -225,8 +229,14 @@ Variant DecodeFrame(const QByteArray& payload, qsizetype memoryPerByte)
 
 void WriteFrame(QLocalSocket& socket, const Variant& value, int timeout)
 {
-    if (socket.state() != QLocalSocket::ConnectedState || socket.write(EncodeFrame(value)) < 0)
+    WriteEncodedFrame(socket, EncodeFrame(value), timeout);
+}
+
+void WriteEncodedFrame(QLocalSocket& socket, QByteArray frame, int timeout)
+{
+    if (socket.state() != QLocalSocket::ConnectedState || socket.write(std::exchange(frame, {})) < 0)
         Interrupted(socket);
+    // Each wait ends once some of it is written: the timeout is for a peer that takes nothing.
     while (socket.bytesToWrite() > 0)
         if (!socket.waitForBytesWritten(timeout))
             Interrupted(socket);

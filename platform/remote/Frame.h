@@ -34,9 +34,12 @@ QByteArray EncodeFrame(const Variant& value);
 /// they and their values would take more memory than the multiple of the bytes.
 Variant DecodeFrame(const QByteArray& payload, qsizetype memoryPerByte = FrameLimits().MemoryPerByte);
 
-/// These two block, and raise when the peer is gone, sends a bad frame or stays silent for the timeout
-/// (in milliseconds; -1 waits for ever). A frame longer than the largest is refused unread.
+/// These block, and raise when the peer is gone, sends a bad frame, or for the timeout (in milliseconds; -1
+/// waits for ever) sends nothing or takes none of what is written. A frame longer than the largest is refused
+/// unread. The reader takes no more from the socket than the frame, so its read buffer may be bounded.
 void WriteFrame(QLocalSocket& socket, const Variant& value, int timeout = -1);
+/// A frame that EncodeFrame made, which is let go once the socket holds its copy.
+void WriteEncodedFrame(QLocalSocket& socket, QByteArray frame, int timeout = -1);
 Variant ReadFrame(QLocalSocket& socket, int timeout = -1, FrameLimits limits = {});
 
 /// The forms in which tables and parameters travel. The readers raise on any other shape.

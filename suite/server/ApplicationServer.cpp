@@ -10,14 +10,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
-
-/// A login takes far less.
-constexpr qsizetype LargestStrangerFrame = qsizetype(64) * 1024;
-/// A request is mostly text, its packets and its SQL: even a list of parameters, each a short name, a type
-/// and a null, takes 12 times its frame, the frame included. Only replies may be rows full of null cells.
-constexpr qsizetype RequestMemoryPerByte = 16;
 
 Variant Refusal(const QString& message)
 {
@@ -91,18 +87,25 @@ void ApplicationServer::Client::Converse(ApplicationServer& server, int descript
 
     QLocalSocket socket;
     socket.setSocketDescriptor(descriptor);
+    // Qt reads what arrives while a reply is written too: the requests of a client that takes none of its
+    // replies wait in the kernel's buffers, and then in its own.
+    socket.setReadBufferSize(ReadAhead);
+    const int replyPatience = int(server.replyPatience_.count());
     try {
         ClientSession session(server.context_, Link);
         for (;;) {
             // A login that failed after one that succeeded leaves the connection without a login again.
-            const FrameLimits limits{session.IsLoggedIn() ? LargestRequest : LargestStrangerFrame,
-                                     RequestMemoryPerByte};
-            const Variant reply = Answer(session, ReadFrame(socket, -1, limits));
+            const FrameLimits limits = session.IsLoggedIn() ? LoggedInRequests : StrangerRequests;
+            // Only the socket's copy of the frame is kept while the client takes it, not the values as well.
+            QByteArray reply = EncodeFrame(Answer(session, ReadFrame(socket, -1, limits)));
             Follow(server, session);
-            WriteFrame(socket, reply);
+            WriteEncodedFrame(socket, std::move(reply), replyPatience);
         }
     } catch (const std::exception& error) {
-        if (!Link.IsLost()) {
+        if (socket.bytesToWrite() > 0) {
+            // The rest of a reply that it did not take, which a socket that is closed waits to write.
+            socket.abort();
+        } else if (!Link.IsLost()) {
             socket.write(EncodeFrame(Refusal(error)));
             socket.waitForBytesWritten(FarewellTimeout);
         }
@@ -130,15 +133,17 @@ void ApplicationServer::Client::Follow(ApplicationServer& server, const ClientSe
 
 ApplicationServer::ApplicationServer(const QString& databaseFile, const QString& address,
                                      const QString& password, std::chrono::milliseconds loginPatience,
-                                     std::chrono::milliseconds statementBudget)
-    : context_{DatabaseFiles(databaseFile), password, statementBudget},
-      keepOpen_(PrepareAndOpen(context_.Files)), loginPatience_(loginPatience),
-      listener_(address, [this](int descriptor) { return Accept(descriptor); })
+                                     std::chrono::milliseconds statementBudget,
+                                     std::chrono::milliseconds replyPatience)
+    : listener_(address, std::bind_front(&ApplicationServer::Accept, this)),
+      context_(DatabaseFiles(databaseFile), password, statementBudget),
+      keepOpen_(PrepareAndOpen(context_.Files)), loginPatience_(loginPatience), replyPatience_(replyPatience)
 {
 }
 
 ApplicationServer::~ApplicationServer()
 {
+    listener_.Close();
     // All of them before waiting for any: one may be waiting for another's lock.
     for (const Client& client : clients_)
         client.Link.Cut();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/remote/Frame.h"
 #include "suite/server/ClientLink.h"
 #include "suite/server/LocalListener.h"
 #include "suite/server/ServerContext.h"
@@ -19,16 +20,29 @@ class ApplicationServer : private QObject {
 public:
     /// A connection that has not logged in by then is closed.
     static constexpr std::chrono::milliseconds LoginPatience{30'000};
+    /// A connection that takes none of its reply for so long is closed, the reply with it.
+    static constexpr std::chrono::milliseconds ReplyPatience{30'000};
+    /// What is read of a connection's requests while its reply waits to be taken.
+    static constexpr qsizetype ReadAhead = qsizetype(64) * 1024;
     /// Beyond these, a new connection is closed at once.
     static constexpr int MostStrangers = 64;
     /// A logged-in client's request, which a thousand times its largest, a run's package with its templates,
     /// would not fill. Decoded, it takes at most 512 MiB.
     static constexpr qsizetype LargestRequest = qsizetype(32) << 20;
+    /// A request is mostly text, its packets and its SQL: even a list of parameters, each a short name, a
+    /// type and a null, takes 12 times its frame, the frame included. Only replies may be rows full of null
+    /// cells.
+    static constexpr qsizetype RequestMemoryPerByte = 16;
+    /// How a connection's requests are read before its login, which takes far less than 64 KiB, and after.
+    static constexpr FrameLimits StrangerRequests{qsizetype(64) * 1024, RequestMemoryPerByte};
+    static constexpr FrameLimits LoggedInRequests{LargestRequest, RequestMemoryPerByte};
 
-    /// Raises when it can't use the database or the address.
+    /// Raises when it can't use the address or the database, and then has made nothing: the address is
+    /// claimed first.
     ApplicationServer(const QString& databaseFile, const QString& address, const QString& password,
                       std::chrono::milliseconds loginPatience = LoginPatience,
-                      std::chrono::milliseconds statementBudget = ClientSql::Budget);
+                      std::chrono::milliseconds statementBudget = ClientSql::Budget,
+                      std::chrono::milliseconds replyPatience = ReplyPatience);
     /// Cuts every client off, which rolls its running package back.
     ~ApplicationServer() override;
 
@@ -64,12 +78,14 @@ private:
     void customEvent(QEvent* event) override;
     void ForgetFinished();
 
+    /// First, so that nothing is made on disk unless the address is this server's. It accepts only from
+    /// the event loop, once all is made, and is closed before the clients go.
+    LocalListener listener_;
     ServerContext context_;
     /// Without it, the last client to leave would fold the journals back, and lock the next one out
     /// meanwhile.
     SqliteConnection keepOpen_;
     const std::chrono::milliseconds loginPatience_;
+    const std::chrono::milliseconds replyPatience_;
     std::list<Client> clients_;
-    /// Last, so that nothing is accepted once the clients go.
-    LocalListener listener_;
 };

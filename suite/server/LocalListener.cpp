@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -27,11 +28,28 @@ QString PathOf(const QString& address)
     return address.startsWith(u'/') ? address : QDir::tempPath() + u'/' + address;
 }
 
-[[noreturn]] void Unable(const QString& path, const QString& reason = {})
+[[noreturn]] void Unable(const QString& path, const QString& reason)
 {
-    throw Exception(reason.isEmpty()
-                        ? QString("El servidor no puede atender en '%1'.").arg(path)
-                        : QString("El servidor no puede atender en '%1': %2.").arg(path, reason));
+    throw Exception(QString("El servidor no puede atender en '%1': %2.").arg(path, reason));
+}
+
+/// Of the call that failed last.
+[[noreturn]] void Unable(const QString& path)
+{
+    switch (errno) {
+    case ENOENT:
+    case ENOTDIR: Unable(path, QString("la carpeta '%1' no existe").arg(QFileInfo(path).absolutePath()));
+    case EACCES:
+    case EPERM: Unable(path, "no tiene permiso allí");
+    case EROFS: Unable(path, "el sistema de archivos es de solo lectura");
+    case ENAMETOOLONG: Unable(path, "la dirección es demasiado larga");
+    case EMFILE:
+    case ENFILE:
+    case ENOMEM:
+    case ENOBUFS:
+    case ENOSPC: Unable(path, "le faltan recursos del sistema");
+    default: Unable(path, QString("error %1 del sistema").arg(errno));
+    }
 }
 
 sockaddr_un NameOf(const QByteArray& native, const QString& path)
@@ -39,7 +57,7 @@ sockaddr_un NameOf(const QByteArray& native, const QString& path)
     sockaddr_un name{};
     name.sun_family = AF_UNIX;
     if (native.size() >= qsizetype(sizeof name.sun_path))
-        Unable(path);
+        Unable(path, "la dirección es demasiado larga");
     std::memcpy(name.sun_path, native.constData(), native.size());
     return name;
 }
@@ -80,14 +98,17 @@ void Claim(const QByteArray& draft, const QString& path, const QByteArray& aside
     if (!NobodyAnswers(NameOf(address, path)))
         Unable(path, inUse);
     // Another server may have put its own there since the look; it is moved aside, which nothing else can
-    // reach, and removed there with the folder only if it is the one that nobody answered on.
+    // reach, and removed only if it is the one that nobody answered on. Another one goes back, or stays
+    // aside when something has taken the address meanwhile: it is not this server's to remove.
     struct stat moved {};
     if (::rename(address.constData(), aside.constData()) != 0 || ::lstat(aside.constData(), &moved) != 0)
         Unable(path);
     if (!SameFile(moved, found)) {
-        ::link(aside.constData(), address.constData());
+        if (::link(aside.constData(), address.constData()) == 0)
+            ::unlink(aside.constData());
         Unable(path, inUse);
     }
+    ::unlink(aside.constData());
     if (::link(draft.constData(), address.constData()) != 0)
         Unable(path, errno == EEXIST ? inUse : QString());
 }
@@ -98,10 +119,19 @@ void Claim(const QByteArray& draft, const QString& path, const QByteArray& aside
 /// permissions set, so that nobody else can reach it even for a moment.
 LocalListener::Bound LocalListener::Listen(const QString& path)
 {
-    const QTemporaryDir folder(QFileInfo(path).absolutePath() + "/.vorela-XXXXXX");
+    const QString parent = QFileInfo(path).absolutePath();
+    if (!QFileInfo(parent).isDir())
+        Unable(path, QString("la carpeta '%1' no existe").arg(parent));
+    QTemporaryDir folder(parent + "/.vorela-XXXXXX");
     if (!folder.isValid())
-        Unable(path);
+        Unable(path, "no puede crear allí su carpeta de trabajo");
+    // Not with what it holds, which may be another's socket that could not go back.
+    folder.setAutoRemove(false);
     const QByteArray draft = QFile::encodeName(folder.filePath("s"));
+    const auto removeFolder = qScopeGuard([&] {
+        ::unlink(draft.constData());
+        ::rmdir(QFile::encodeName(folder.path()).constData());
+    });
     const sockaddr_un draftName = NameOf(draft, path);
     // The address itself must fit too, before anything is made.
     NameOf(QFile::encodeName(path), path);
@@ -134,13 +164,22 @@ LocalListener::LocalListener(const QString& address, std::function<bool(int)> ac
 
 LocalListener::~LocalListener()
 {
+    Close();
+}
+
+void LocalListener::Close()
+{
+    if (bound_.Descriptor < 0)
+        return;
+    waiting_.setEnabled(false);
+    pause_.stop();
     // While it still listens: another server takes only a socket that nobody answers on, so none can put
     // its own there between the look and the removal.
     const QByteArray address = QFile::encodeName(path_);
     struct stat standing {};
     if (::lstat(address.constData(), &standing) == 0 && SameFile(standing, bound_.File))
         ::unlink(address.constData());
-    ::close(bound_.Descriptor);
+    ::close(std::exchange(bound_.Descriptor, -1));
 }
 
 void LocalListener::AcceptWaiting()

@@ -18,6 +18,8 @@ public:
     LocalListener(const QString& address, std::function<bool(int descriptor)> accepted);
     /// Removes the socket, unless something else has taken its place.
     ~LocalListener();
+    /// Accepts no more, and removes the socket as the destructor does.
+    void Close();
     Q_DISABLE_COPY_MOVE(LocalListener)
 
 private:
@@ -32,7 +34,7 @@ private:
     void Pause();
 
     const QString path_;
-    const Bound bound_;
+    Bound bound_;
     const std::function<bool(int)> accepted_;
     QSocketNotifier waiting_;
     QTimer pause_;

@@ -2,7 +2,8 @@
 //
 // Reads its password from the first line of its input, writes one line once it listens, and ends when
 // its input does, or on SIGTERM or SIGINT. VORELA_LOGIN_PATIENCE, in milliseconds, shortens the wait for a
-// connection's login, and VORELA_STATEMENT_BUDGET the time that a client's statement may run.
+// connection's login, VORELA_STATEMENT_BUDGET the time that a client's statement may run, and
+// VORELA_REPLY_PATIENCE the wait for a client to take any of its reply.
 
 #include "suite/server/ApplicationServer.h"
 #include "suite/server/database/SqliteHeap.h"
@@ -77,7 +78,8 @@ int Serve(const QStringList& arguments)
     QObject::connect(&ending, &QSocketNotifier::activated, &QCoreApplication::quit);
     const ApplicationServer server(arguments[1], arguments[2], password,
                                    Setting("VORELA_LOGIN_PATIENCE", ApplicationServer::LoginPatience),
-                                   Setting("VORELA_STATEMENT_BUDGET", ClientSql::Budget));
+                                   Setting("VORELA_STATEMENT_BUDGET", ClientSql::Budget),
+                                   Setting("VORELA_REPLY_PATIENCE", ApplicationServer::ReplyPatience));
     const QSocketNotifier endOfInput(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&endOfInput, &QSocketNotifier::activated, &QCoreApplication::quit);
     std::cout << "listo" << std::endl;

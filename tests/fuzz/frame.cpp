@@ -1,6 +1,7 @@
 #include "platform/remote/Frame.h"
 
 #include "platform/data/DataSet.h"
+#include "suite/server/ApplicationServer.h"
 #include "tests/fuzz/Fuzz.h"
 
 #include <QLocalSocket>
@@ -13,8 +14,10 @@
 
 namespace {
 
-/// The server's reader of a logged-in client's requests and of a stranger's, and the client's of replies.
-constexpr FrameLimits Readers[] = {{MaxFrameSize, 16}, {64 * 1024, 16}, {}};
+/// The server's readers of a logged-in client's requests and of a stranger's, the client's of replies, and
+/// readers whose limits the inputs reach: the length's, which the others' lie far beyond, and the memory's.
+constexpr FrameLimits Readers[] = {
+    ApplicationServer::LoggedInRequests, ApplicationServer::StrangerRequests, {}, {512, 16}, {64, 4}};
 
 /// The value that a reader takes, encoded again; nothing when it raises.
 template <typename Read>
@@ -64,9 +67,12 @@ void Fuzz(const QByteArray& input)
     }
 
     // A reader that allows more memory takes whatever one that allows less takes.
-    const std::optional<QByteArray> request =
-        Taken([&] { return DecodeFrame(input, Readers[0].MemoryPerByte); });
-    Require(!request || request == Taken([&] { return DecodeFrame(input); }));
+    const std::optional<QByteArray> reply = Taken([&] { return DecodeFrame(input); });
+    for (const FrameLimits& limits : Readers) {
+        const std::optional<QByteArray> taken =
+            Taken([&] { return DecodeFrame(input, limits.MemoryPerByte); });
+        Require(!taken || taken == reply);
+    }
 
     const Variant value = DecodeFrame(input);
     const QByteArray encoded = EncodeFrame(value);

@@ -3,6 +3,7 @@
 #include "tests/suite/ServerFixture.h"
 #include "tests/suite/ServerWatch.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -96,6 +97,13 @@ constexpr qint64 MemoryShare = 1;
 constexpr bool MemoryShadowed = true;
 #else
 constexpr bool MemoryShadowed = false;
+#endif
+// The address sanitizer holds up to 256 MB of what is freed, to catch a later use of it: memory given back
+// shows only as the server is built for use.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool FreedMemoryHeld = true;
+#else
+constexpr bool FreedMemoryHeld = MemoryShadowed;
 #endif
 
 class ServerAbuse : public ServerFixture {
@@ -511,6 +519,145 @@ TEST_F(ServerPatience, ALoginThatFailsAfterOneThatSucceededHasItsTimeAfresh)
     ExpectValidClientServed();
 }
 
+/// A logged-in client's request for a reply of so many text cells of a mebibyte each, as the module sends
+/// one.
+QByteArray LargeReplyRequest(int mebibytes)
+{
+    const QString sql =
+        QString("WITH RECURSIVE N (I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1)"
+                " SELECT hex(zeroblob(524288)) FROM N")
+            .arg(mebibytes);
+    return EncodeFrame(VariantArray{"GetRecords", "DtsPTemporal", sql, ParamsToVariant({})});
+}
+
+/// Sends the bytes over and over, whole, as fast as the server takes them, until so many went or none went
+/// for a while. Gives how many went.
+qint64 Flood(int descriptor, const QByteArray& bytes, qint64 most)
+{
+    constexpr int Stall = 2000;
+    qint64 sent = 0;
+    for (QDeadlineTimer stalled(Stall); sent < most && !stalled.hasExpired();) {
+        pollfd writable{descriptor, POLLOUT, 0};
+        if (::poll(&writable, 1, 100) <= 0)
+            continue;
+        const qsizetype from = sent % bytes.size();
+        const ssize_t part =
+            ::send(descriptor, bytes.constData() + from, bytes.size() - from, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (part < 0 && errno == EAGAIN)
+            continue;
+        if (part <= 0)
+            break;
+        sent += part;
+        stalled.setRemainingTime(Stall);
+    }
+    return sent;
+}
+
+/// In kilobytes, as /proc tells memory.
+constexpr qint64 Mebibyte = 1024;
+
+TEST_F(ServerAbuse, AClientThatReadsNoReplyIsReadNoFurther)
+{
+    ExpectValidClientServed();
+    const qint64 before = watch.Status("VmRSS");
+    const qint64 threads = watch.Threads();
+    qint64 sent = 0;
+    {
+        Stranger unread(server);
+        ASSERT_EQ(unread.Call(LoginRequest(server)), "");
+        const int descriptor = int(unread.Socket.socketDescriptor());
+        const QByteArray request = LargeReplyRequest(8);
+        ASSERT_EQ(::send(descriptor, request.constData(), request.size(), MSG_NOSIGNAL), request.size());
+        // Small requests behind it, which the server would hold as long as its reply waits.
+        const QByteArray small = EncodeFrame(VariantArray{"BuscarFechaServidor"}).repeated(30'000);
+        const qint64 peak = watch.PeakRise([&] { sent = Flood(descriptor, small, qint64(512) << 20); });
+        // The kernel's buffers, and what the server reads ahead.
+        EXPECT_THAT(sent, Lt(qint64(16) << 20)) << peak << " kB";
+        // The reply: its values, its frame and the socket's copy.
+        EXPECT_THAT(peak, Lt(MemoryShare * 96 * Mebibyte)) << sent << " bytes sent";
+        ExpectValidClientServed();
+    }
+    EXPECT_TRUE(watch.Awaits([&] { return watch.Threads() == threads; }));
+    if (!FreedMemoryHeld) {
+        EXPECT_THAT(watch.Status("VmRSS") - before, Lt(48 * Mebibyte));
+    }
+    ExpectValidClientServed();
+}
+
+class ServerReplyPatience : public ServerAbuse {
+protected:
+    static constexpr int ReplyPatience = 3000;
+    static void SetUpTestSuite() { qputenv("VORELA_REPLY_PATIENCE", QByteArray::number(ReplyPatience)); }
+    static void TearDownTestSuite() { qunsetenv("VORELA_REPLY_PATIENCE"); }
+
+    /// A logged-in client that has asked for a reply of so many mebibytes.
+    int AskLargeReply(Stranger& client, int mebibytes)
+    {
+        EXPECT_EQ(client.Call(LoginRequest(server)), "");
+        // Past the socket, which would read the reply meanwhile.
+        const int descriptor = int(client.Socket.socketDescriptor());
+        const QByteArray request = LargeReplyRequest(mebibytes);
+        EXPECT_EQ(::send(descriptor, request.constData(), request.size(), MSG_NOSIGNAL), request.size());
+        return descriptor;
+    }
+};
+
+TEST_F(ServerReplyPatience, ClosesAConnectionThatTakesNoneOfItsReply)
+{
+    ExpectValidClientServed();
+    const qint64 before = watch.Status("VmRSS");
+    const qint64 threads = watch.Threads();
+
+    std::deque<Stranger> unread;
+    for (int count = 0; count < 3; ++count)
+        AskLargeReply(unread.emplace_back(server), 40);
+    // At least one of them is held meanwhile.
+    EXPECT_TRUE(watch.Awaits([&] { return watch.Status("VmRSS") - before > 40 * Mebibyte; }));
+    ExpectValidClientServed();
+
+    // Each with its reply, though their clients are still there. SQLite may keep the descriptors of their
+    // databases a while, so the threads tell.
+    EXPECT_TRUE(watch.Awaits([&] { return watch.Threads() == threads; })) << watch.Threads() << " threads";
+    if (!FreedMemoryHeld) {
+        EXPECT_THAT(watch.Status("VmRSS") - before, Lt(48 * Mebibyte));
+    }
+    ExpectValidClientServed();
+}
+
+TEST_F(ServerReplyPatience, ASlowReaderGetsAllOfALargeReply)
+{
+    constexpr int Mebibytes = 40;
+    Stranger slow(server);
+    const int descriptor = AskLargeReply(slow, Mebibytes);
+    // It takes far longer than the patience, but never waits long between parts.
+    QByteArray received;
+    QElapsedTimer taking;
+    taking.start();
+    constexpr qsizetype Part = qsizetype(2) << 20;
+    for (qsizetype wanted = sizeof(quint32); received.size() < wanted;) {
+        QThread::msleep(ReplyPatience / 6);
+        for (const qsizetype part = std::min(wanted, received.size() + Part); received.size() < part;) {
+            pollfd readable{descriptor, POLLIN, 0};
+            ASSERT_EQ(::poll(&readable, 1, Patience), 1);
+            char bytes[65536];
+            const ssize_t size =
+                ::recv(descriptor, bytes, std::min<qsizetype>(sizeof bytes, part - received.size()), 0);
+            ASSERT_GT(size, 0) << received.size() << " bytes received";
+            received.append(bytes, size);
+        }
+        if (wanted == sizeof(quint32))
+            wanted += qFromBigEndian<quint32>(received.constData());
+    }
+    EXPECT_GT(taking.elapsed(), 2 * ReplyPatience);
+    const Variant reply = DecodeFrame(received.sliced(sizeof(quint32)));
+    ASSERT_TRUE(reply.At(0).AsBoolean()) << reply.At(1).AsString().toStdString();
+    const Table table = TableFromVariant(reply.At(1));
+    ASSERT_EQ(table.Rows.size(), Mebibytes);
+    EXPECT_EQ(table.Rows.back().at(0).AsString(), QString(1 << 20, u'0'));
+    EXPECT_EQ(slow.Call({"BuscarFechaServidor"}), "");
+    ExpectValidClientServed();
+}
+
 /// Limits the server's descriptors. An accept takes one, and so does the second handle on its socket.
 class DescriptorLimit {
 public:
@@ -584,6 +731,9 @@ TEST_F(ServerPatience, GoesOnListeningWhenOutOfDescriptors)
     limit.Set(limit.Leaving(2));
     ASSERT_TRUE(ReadFrame(first.Socket, Patience).At(0).AsBoolean());
     // No room again, whatever the first gives back: its descriptors lie beyond that limit.
+    const qint64 spent = watch.CpuTime();
+    QElapsedTimer meanwhile;
+    meanwhile.start();
     limit.Set(none);
     // Its patience runs out on the thread that accepts, so only once that accept has failed.
     EXPECT_TRUE(first.IsClosedByServer());
@@ -594,6 +744,9 @@ TEST_F(ServerPatience, GoesOnListeningWhenOutOfDescriptors)
               QFile::Permissions());
     ExpectValidClientServed();
     EXPECT_TRUE(settled()) << watch.Descriptors() << " descriptors, " << watch.Threads() << " threads";
+    // Meanwhile the one that waits stays in the queue, and the server tries again after a pause rather than
+    // spin: a spinning one takes nearly all of that time.
+    EXPECT_THAT(watch.CpuTime() - spent, Lt(meanwhile.elapsed() / 5)) << meanwhile.elapsed() << " ms waited";
 
     // Once there is room, the one that waited is taken and served.
     limit.Lift();

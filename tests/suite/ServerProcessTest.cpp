@@ -4,13 +4,25 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
+#include <QLocalSocket>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QScopeGuard>
 #include <QThread>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <array>
 #include <csignal>
 #include <cstdio>
-#include <future>
+#include <cstring>
+#include <thread>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -21,9 +33,11 @@ struct Ending {
     QString Complaint;
 };
 
-Ending RunServer(const QString& databaseFile, const QString& address)
+Ending RunServer(const QString& databaseFile, const QString& address,
+                 const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QCoreApplication::applicationDirPath() + "/vorela-server", {databaseFile, address});
     process.write("contraseña\n");
     process.closeWriteChannel();
@@ -63,13 +77,15 @@ TEST(ServerProcess, SeveralMayStartOnOneMissingFile)
     const QString folder = TestFolder() + "/data";
     ASSERT_TRUE(QDir().mkdir(folder));
 
-    std::vector<std::future<bool>> starts;
-    starts.reserve(4);
-    for (int i = 0; i < 4; ++i)
-        starts.push_back(
-            std::async(std::launch::async, [&] { return ServerProcess(folder + "/new.db").Stop(); }));
-    for (auto& start : starts)
-        EXPECT_TRUE(start.get());
+    // Standard threads, whose joins the race checker follows.
+    std::array<bool, 4> stopped{};
+    std::vector<std::thread> starts;
+    starts.reserve(stopped.size());
+    for (bool& clean : stopped)
+        starts.emplace_back([&folder, &clean] { clean = ServerProcess(folder + "/new.db").Stop(); });
+    for (std::thread& start : starts)
+        start.join();
+    EXPECT_THAT(stopped, testing::Each(true));
 
     EXPECT_EQ(QDir(folder).entryList({"*.db", "*.runs", "*.draft*", "*.lock"}),
               QStringList({"new.db", "new.db.runs"}));
@@ -127,14 +143,94 @@ TEST(ServerProcess, RefusesAnAddressWhereSomethingElseStandsAndLeavesItAlone)
     EXPECT_EQ(another.AppServer().GetRecords("DtsPTemporal", "SELECT * FROM GN_EMPRE", {}).Rows.size(), 2);
 }
 
+/// Points TMPDIR, where the clients look for a bare name, at the test's folder while it lives.
+class TemporaryFolderHere {
+public:
+    TemporaryFolderHere() { qputenv("TMPDIR", TestFolder().toUtf8()); }
+    ~TemporaryFolderHere() { former_ ? qputenv("TMPDIR", *former_) : qunsetenv("TMPDIR"); }
+    Q_DISABLE_COPY_MOVE(TemporaryFolderHere)
+
+private:
+    const std::optional<QByteArray> former_ =
+        qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
+};
+
+TEST(ServerProcess, SaysWhyItRefusesAnAddressAndMakesNoDatabaseThen)
+{
+    const TemporaryFolderHere temporary;
+    TestServer live;
+    const QString database = TestFolder() + "/nueva.db";
+    const QString missing = TestFolder() + "/carpeta";
+    // A name with a folder but no root lies in the temporary folder too, as the clients read it.
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"carpeta/servidor", missing + "/servidor", "la carpeta '" + missing + "' no existe"},
+        {missing + "/servidor", missing + "/servidor", "la carpeta '" + missing + "' no existe"},
+        {live.Address(), live.Address(), "hay allí un socket en uso"},
+        {live.DatabaseFile(), live.DatabaseFile(), "lo que hay allí no es un socket"},
+    };
+    for (const auto& [address, path, reason] : cases) {
+        const Ending ending = RunServer(database, address);
+        EXPECT_NE(ending.ExitCode, 0) << address.toStdString();
+        EXPECT_EQ(ending.Complaint, QString("El servidor no puede atender en '%1': %2.").arg(path, reason));
+        EXPECT_FALSE(FileExists(database)) << address.toStdString();
+        EXPECT_FALSE(FileExists(database + ".runs")) << address.toStdString();
+    }
+}
+
+TEST(ServerProcess, NeverRemovesASocketThatIsNotItsOwn)
+{
+    // A dead socket at the address; a live one that takes its place just as the server moves it aside; and
+    // a file that takes the address once the live one is aside, so that it can't be put back.
+    const QString address = TestFolder() + "/servidor";
+    const QString live = TestFolder() + "/vivo";
+    const auto listening = [](const QString& path) {
+        const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un name{};
+        name.sun_family = AF_UNIX;
+        const QByteArray native = QFile::encodeName(path);
+        std::memcpy(name.sun_path, native.constData(), native.size());
+        EXPECT_EQ(::bind(descriptor, reinterpret_cast<const sockaddr*>(&name), sizeof name), 0);
+        EXPECT_EQ(::listen(descriptor, 4), 0);
+        return descriptor;
+    };
+    ::close(listening(address));
+    const int answering = listening(live);
+    const auto closeLive = qScopeGuard([answering] { ::close(answering); });
+    struct stat liveFile {};
+    ASSERT_EQ(::lstat(QFile::encodeName(live).constData(), &liveFile), 0);
+    WriteFile(TestFolder() + "/otro", "otro");
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", QCoreApplication::applicationDirPath() + "/libaddress-race.so");
+    // The address sanitizer's runtime comes second then, which it would refuse.
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+    environment.insert("ADDRESS_RACE_PATH", address);
+    environment.insert("ADDRESS_RACE_LIVE", live);
+    environment.insert("ADDRESS_RACE_TAKER", TestFolder() + "/otro");
+    const Ending ending = RunServer(TestFolder() + "/nueva.db", address, environment);
+    EXPECT_NE(ending.ExitCode, 0);
+    EXPECT_THAT(ending.Complaint, HasText("socket en uso"));
+    EXPECT_EQ(ReadFile(address), "otro");
+
+    // The live socket is still somewhere in the folder, where its server answers.
+    QStringList kept;
+    for (QDirIterator found(TestFolder(), QDir::System | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+         found.hasNext();) {
+        struct stat file {};
+        if (::lstat(QFile::encodeName(found.next()).constData(), &file) == 0 &&
+            file.st_ino == liveFile.st_ino && file.st_dev == liveFile.st_dev)
+            kept << found.filePath();
+    }
+    ASSERT_EQ(kept.size(), 1);
+    QLocalSocket client;
+    client.connectToServer(kept[0]);
+    EXPECT_TRUE(client.waitForConnected(20'000)) << kept[0].toStdString();
+}
+
 TEST(ServerProcess, TakesABareNameInTheTemporaryFolderAndTheSocketOfOneThatDied)
 {
-    // Where the clients look for a bare name.
-    const std::optional<QByteArray> temporary =
-        qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
-    const auto restore =
-        qScopeGuard([&] { temporary ? qputenv("TMPDIR", *temporary) : qunsetenv("TMPDIR"); });
-    qputenv("TMPDIR", TestFolder().toUtf8());
+    const TemporaryFolderHere temporary;
     const QString socket = TestFolder() + "/servidor";
 
     {

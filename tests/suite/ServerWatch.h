@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -32,6 +33,19 @@ public:
         return -1;
     }
     qint64 Threads() const { return Status("Threads"); }
+    /// The processor time that it has spent, its own and the kernel's on its behalf, in milliseconds.
+    qint64 CpuTime() const
+    {
+        QFile stat(process_ + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            return -1;
+        // Its name, in parentheses, may hold blanks; user and system time are the 12th and 13th fields after.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 13)
+            return -1;
+        return (fields[11].toLongLong() + fields[12].toLongLong()) * 1000 / ::sysconf(_SC_CLK_TCK);
+    }
     /// Starts the peak of the resident memory again from what is resident now.
     void ForgetPeak() const
     {
