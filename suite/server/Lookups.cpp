@@ -35,7 +35,12 @@ QString ProgramPaths(SqliteConnection& database, const QString& programs,
 
     SqliteStatement lookup(database,
                            "SELECT RUT_PROG FROM GN_PROGR WHERE upper(rtrim(COD_PROG)) = upper(:CODE)");
-    // A list may name the same program many times, and be as long as a request.
+    // A list may name the same program many times, and be as long as a request; a path may be as long as a
+    // value. The module asks for a few programs at a time, so only the first ones found are kept, and the
+    // answer is refused once it would be longer than a value may be.
+    constexpr qsizetype MostKept = 1'000;
+    constexpr qsizetype LongestAnswer = qsizetype(16) << 20;
+
     QHash<QString, QString> found;
     QString paths;
     int count = 0;
@@ -43,10 +48,17 @@ QString ProgramPaths(SqliteConnection& database, const QString& programs,
         if (++count % ProgramsBetweenChecks == 0 && abandoned())
             throw Exception("Se perdió la conexión con el cliente.");
         const QString code = Trim(program);
-        auto path = found.find(code);
-        if (path == found.end())
-            path = found.insert(code, lookup.Rows({{"CODE", code}}).value(0).value(0).AsString());
-        AppendCommaItem(paths, *path);
+        const auto kept = found.constFind(code);
+        const QString path =
+            kept != found.cend() ? *kept : lookup.Rows({{"CODE", code}}).value(0).value(0).AsString();
+        if (kept == found.cend() && found.size() < MostKept)
+            found.insert(code, path);
+        AppendCommaItem(paths, path);
+        if (paths.size() > LongestAnswer)
+            throw Exception(
+                QString("Las rutas de los programas pedidos exceden el tamaño de una respuesta: más "
+                        "de %1 millones de caracteres. Pida menos programas a la vez.")
+                    .arg(LongestAnswer >> 20));
     });
     return paths;
 }

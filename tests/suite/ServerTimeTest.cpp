@@ -182,6 +182,29 @@ TEST_F(ServerTime, AnswersALongListOfProgramsInTimeThatGrowsWithItsLength)
     EXPECT_EQ(paths.At(0).AsString(), R"("/opt/a b/cargos","","","","/opt/a b/cargos","","")");
 }
 
+TEST_F(ServerTime, RefusesAListOfProgramsWhosePathsWouldNotFitInAValue)
+{
+    // The same long path two hundred times took 400 MB of text, and as much again in its reply.
+    const QString path(1 << 20, u'p');
+    server.Execute("UPDATE GN_PROGR SET RUT_PROG = replace(hex(zeroblob(524288)), '0', 'p')"
+                   " WHERE COD_PROG = 'VBiCargo'");
+    const QString list = QStringList(200, "VBiCargo").join(',');
+    client.Timeout = std::chrono::minutes(1);
+    QString refusal;
+    const qint64 rise = watch.PeakRise([&] {
+        refusal = Raised([&] {
+            Variant paths;
+            client.AppServer().BuscarPathProgramaArreglo(VariantArray{list}, "", "", "", paths);
+        });
+    });
+    EXPECT_THAT(refusal, HasText("exceden el tamaño de una respuesta"));
+    EXPECT_THAT(rise, Lt(150'000));
+
+    Variant paths;
+    client.AppServer().BuscarPathProgramaArreglo(VariantArray{"VBiCargo,VBiCargo"}, "", "", "", paths);
+    EXPECT_EQ(paths.At(0).AsString(), QStringList(2, path).join(','));
+}
+
 /// Whether the process has ended, as its parent may not have collected it yet.
 bool Ended(qint64 process)
 {
