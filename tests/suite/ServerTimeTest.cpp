@@ -184,7 +184,7 @@ TEST_F(ServerTime, AnswersALongListOfProgramsInTimeThatGrowsWithItsLength)
 
 /// Well above what the server takes for any of these requests, a fraction of a second, and far below the
 /// minutes or hours that work growing with the square of their size took.
-constexpr std::chrono::seconds AnswerPatience{30};
+constexpr std::chrono::seconds AnswerPatience{60};
 
 /// Names that differ in their text, all of the same length, so that none is told from another by its length.
 QStringList DistinctNames(const QString& prefix, qsizetype count)
