@@ -4,6 +4,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 
+#include <QHash>
 #include <QLocale>
 
 #include <algorithm>
@@ -75,6 +76,8 @@ Param& Statement::DeclareParam(const QString& name, DataType type)
 
 PositionalSql::PositionalSql(const QString& sql)
 {
+    // A statement may name many parameters: each name is looked up once, whatever the number of others.
+    QHash<QString, qsizetype> places;
     for (QStringView rest = sql; !rest.isEmpty();) {
         const auto nameEnd = rest.front() == u':'
                                  ? std::find_if_not(rest.begin() + 1, rest.end(), IsNameCharacter)
@@ -82,11 +85,12 @@ PositionalSql::PositionalSql(const QString& sql)
         qsizetype length = nameEnd - rest.begin();
         if (length > 1) {
             const QStringView name = rest.sliced(1, length - 1);
-            const auto known =
-                std::ranges::find_if(Names, [&](const QString& other) { return SameText(other, name); });
-            Places << known - Names.begin();
-            if (known == Names.end())
+            auto known = places.constFind(TextKey(name));
+            if (known == places.cend()) {
+                known = places.insert(TextKey(name), Names.size());
                 Names << name.toString();
+            }
+            Places << *known;
             Text += u'?';
         } else {
             length = OpaqueLength(rest);

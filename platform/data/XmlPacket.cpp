@@ -4,6 +4,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -174,15 +176,80 @@ std::optional<Variant> ReadValue(QStringView text, DataType type)
     return valid ? std::optional(value) : std::nullopt;
 }
 
+/// More than the widest table's columns take in a row, four times over. The stream reader compares each of an
+/// element's attributes with all those before it, so that an element's work grows with the square of their
+/// number.
+constexpr qsizetype MostAttributes = 500;
+
+char16_t Unit(QChar character)
+{
+    return character.unicode();
+}
+
+char16_t Unit(char byte)
+{
+    return uchar(byte);
+}
+
+/// Whether an element of the packet has more attributes than the most, told in one pass over the text, before
+/// the stream reader meets it. Each attribute has its equals sign outside quotes, within the element's tag;
+/// comments, character data and instructions hold none.
+template <typename View>
+bool HasCrowdedElement(View text)
+{
+    const auto literal = [](const char* marker) {
+        if constexpr (std::is_same_v<View, QStringView>)
+            return QLatin1StringView(marker);
+        else
+            return QByteArrayView(marker);
+    };
+    const auto skipTo = [&](qsizetype from, const char* end) {
+        const qsizetype found = text.indexOf(literal(end), from);
+        return found < 0 ? text.size() : found + qsizetype(std::strlen(end));
+    };
+    for (qsizetype position = text.indexOf(u'<'); position >= 0; position = text.indexOf(u'<', position)) {
+        const View rest = text.sliced(position);
+        if (rest.startsWith(literal("<!--")))
+            position = skipTo(position + 4, "-->");
+        else if (rest.startsWith(literal("<![CDATA[")))
+            position = skipTo(position + 9, "]]>");
+        else if (rest.startsWith(literal("<?")))
+            position = skipTo(position + 2, "?>");
+        else {
+            qsizetype attributes = 0;
+            char16_t quote = 0;
+            for (++position; position < text.size(); ++position) {
+                const char16_t character = Unit(text[position]);
+                if (quote != 0)
+                    quote = character == quote ? 0 : quote;
+                else if (character == u'"' || character == u'\'')
+                    quote = character;
+                else if (character == u'=' && ++attributes > MostAttributes)
+                    return true;
+                else if (character == u'>')
+                    break;
+            }
+        }
+        if (position >= text.size())
+            break;
+    }
+    return false;
+}
+
 class PacketReader {
 public:
     template <typename Source>
-    PacketReader(const Source& packet, const QList<Column>& declared) : xml_(packet), declared_(declared)
+    PacketReader(const Source& packet, const QList<Column>& declared)
+        : xml_(packet), declared_(declared),
+          crowded_(HasCrowdedElement(
+              std::conditional_t<std::is_same_v<Source, QString>, QStringView, QByteArrayView>(packet)))
     {
     }
 
     Table Read()
     {
+        if (crowded_)
+            Fail(QString("un elemento tiene más de %1 atributos").arg(MostAttributes));
         while (!xml_.atEnd()) {
             const QXmlStreamReader::TokenType token = xml_.readNext();
             if (token == QXmlStreamReader::DTD)
@@ -244,12 +311,13 @@ private:
                    (known.Subtype.isEmpty() || SameText(known.Subtype, value("SUBTYPE")));
         });
         const auto width = value("WIDTH").isEmpty() ? 0 : TryStrToInt(value("WIDTH")).value_or(-1);
-        if (attribute.isEmpty() || attributes_.contains(attribute, Qt::CaseInsensitive) ||
-            type == std::end(PacketTypes) || width < 0 || width > FieldType::MaxSize)
+        if (attribute.isEmpty() || columnOf_.contains(TextKey(attribute)) || type == std::end(PacketTypes) ||
+            width < 0 || width > FieldType::MaxSize)
             Fail("el campo " + QuotedStr(name) + " está mal descrito");
 
         // Bytes that a declared field takes as text must be text that the packet of that field can carry.
         const bool bytesAsText = type->Kind == DataType::Blob && TakenAsText(name);
+        columnOf_.insert(TextKey(attribute), attributes_.size());
         attributes_ << attribute;
         bytesAsText_ << bytesAsText;
         table_.Columns << Column{
@@ -305,21 +373,22 @@ private:
         xml_.skipCurrentElement();
     }
 
-    /// Attributes nearly always come in column order, so the search begins where the last one ended.
+    /// Attributes nearly always come in column order, so the one after the last is tried first.
     qsizetype ColumnOf(QStringView attribute, qsizetype expected) const
     {
-        if (const qsizetype index = attributes_.indexOf(attribute, expected); index >= 0)
-            return index;
-        const auto found =
-            std::ranges::find_if(attributes_, [&](const QString& name) { return SameText(name, attribute); });
-        return found == attributes_.end() ? -1 : found - attributes_.begin();
+        if (expected < attributes_.size() && attributes_[expected] == attribute)
+            return expected;
+        return columnOf_.value(TextKey(attribute), -1);
     }
 
     QXmlStreamReader xml_;
     const QList<Column>& declared_;
+    const bool crowded_;
     Table table_;
     QStringList attributes_;
     QList<bool> bytesAsText_;
+    /// Each attribute's column, by its key: names differ in more than letter case.
+    QHash<QString, qsizetype> columnOf_;
     bool hasFields_ = false;
 };
 

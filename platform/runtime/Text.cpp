@@ -93,6 +93,11 @@ bool SameText(QStringView left, QStringView right)
     return left.size() == right.size() && left.compare(right, Qt::CaseInsensitive) == 0;
 }
 
+QString TextKey(QStringView text)
+{
+    return text.toString().toCaseFolded();
+}
+
 QString QuotedStr(QString text)
 {
     return Enclosed(std::move(text), u'\'');

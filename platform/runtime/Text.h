@@ -13,6 +13,8 @@ QStringView Unpadded(QStringView text);
 QString UpperCase(QString text);
 /// Equal but for letter case.
 bool SameText(QStringView left, QStringView right);
+/// The same for every text that SameText takes for this one: a key for looking names up in a hash.
+QString TextKey(QStringView text);
 /// Between single quotes, with the inner ones doubled.
 QString QuotedStr(QString text);
 

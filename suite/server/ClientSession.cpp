@@ -144,6 +144,7 @@ Outcome ClientSession::ProgramLogin(const Variant& input)
 Outcome ClientSession::EjecutarSQL(const Variant& input)
 {
     const QString sql = NameIn(input);
+    SqliteConnection::CheckLength(sql);
     const QStringList names = PositionalSql(sql).Names;
     if (input.Elements().size() != names.size() + 1)
         throw Exception("La cantidad de valores no coincide con los parámetros de la sentencia.");

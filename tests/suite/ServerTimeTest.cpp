@@ -205,6 +205,91 @@ TEST_F(ServerTime, RefusesAListOfProgramsWhosePathsWouldNotFitInAValue)
     EXPECT_EQ(paths.At(0).AsString(), QStringList(2, path).join(','));
 }
 
+/// Well above what the server takes for any of these requests, a fraction of a second, and far below the
+/// minutes or hours that work growing with the square of their size took.
+constexpr std::chrono::seconds AnswerPatience{60};
+
+/// Names that differ in their text, all of the same length, so that none is told from another by its length.
+QStringList DistinctNames(const QString& prefix, qsizetype count)
+{
+    QStringList names;
+    for (qsizetype number = 0; number < count; ++number)
+        names << prefix + QString::number(number).rightJustified(7, u'0');
+    return names;
+}
+
+TEST_F(ServerTime, AnswersAStatementFullOfParametersInTimeThatGrowsWithItsLength)
+{
+    client.Timeout = AnswerPatience;
+    const auto statement = [](const QStringList& names) {
+        return "SELECT 1 WHERE 1 IN (:" + names.join(", :") + ')';
+    };
+    // Below the statement's limit, these took a minute; a request's length of them, hours.
+    const QString longest = statement(DistinctNames("N", (1 << 20) / 12));
+    EXPECT_EQ(ExecuteSql({longest}).Error,
+              "La cantidad de valores no coincide con los parámetros de la sentencia.");
+    QString whole = longest;
+    while (whole.size() < (30 << 20))
+        whole += longest;
+    EXPECT_THAT(ExecuteSql({whole}).Error, HasText("excede el tamaño permitido: 1 MB para una sentencia"));
+    EXPECT_THAT(Raised([&] { Query(whole); }),
+                HasText("excede el tamaño permitido: 1 MB para una sentencia"));
+
+    // As many values as a request holds, each found among them at once; the first of a name stands.
+    const QStringList names = DistinctNames("P", 30'000);
+    QList<Param> values;
+    for (const QString& name : DistinctNames("Q", 1'000'000))
+        values << Param{name, DataType::Integer, 0};
+    for (auto name = names.rbegin(); name != names.rend(); ++name)
+        values << Param{name->toLower(), DataType::Integer, 1} << Param{*name, DataType::Integer, 0};
+    EXPECT_EQ(Query(statement(names), values).Rows, QList<VariantArray>{{1}});
+    EXPECT_EQ(ExecuteSql(
+                  {"UPDATE GN_EMPRE SET NOM_EMPR = :Nombre WHERE COD_EMPR = :empresa AND :EMPRESA = :Empresa",
+                   "Otra", 3})
+                  .Error,
+              "");
+    EXPECT_EQ(server.Value("SELECT NOM_EMPR FROM GN_EMPRE WHERE COD_EMPR = 3").AsString(), "Otra");
+}
+
+/// A packet of so many fields, and the rows that follow them.
+QString Packet(const QStringList& fields, const QString& rows = {})
+{
+    return R"(<?xml version="1.0"?><DATAPACKET Version="2.0"><METADATA><FIELDS><FIELD attrname=")" +
+           fields.join(R"(" fieldtype="i4"/><FIELD attrname=")") +
+           R"(" fieldtype="i4"/></FIELDS></METADATA><ROWDATA>)" + rows + "</ROWDATA></DATAPACKET>";
+}
+
+TEST_F(ServerTime, ReadsAPacketAsLongAsARequestInTimeThatGrowsWithItsLength)
+{
+    client.Timeout = AnswerPatience;
+    const auto withPacket = [&](const QString& marker, const QString& packet) {
+        VariantArray package = Package();
+        for (Variant& element : package)
+            if (element.IsText() && element.AsString().startsWith(marker))
+                element = marker + packet;
+        return CallFunction(client, "Procesar", package).Error;
+    };
+    const auto withOptions = [&](const QString& packet) {
+        VariantArray package = Package();
+        package[2] = packet;
+        return CallFunction(client, "Procesar", package).Error;
+    };
+    const QStringList many = DistinctNames("F", (30 << 20) / 48);
+    // Each field was compared with all those before it, in any letter case: this took over half an hour.
+    EXPECT_THAT(withPacket("<%__IDXHUELLA%>", QString(64, u'0') + Packet(many)),
+                HasText("Los registros de la población cambiaron"));
+    EXPECT_THAT(withOptions(Packet(many + QStringList{"f0000000"})),
+                HasText("el campo 'f0000000' está mal descrito"));
+
+    // The stream reader compares each attribute of an element with those before it.
+    QString crowded = "<ROW";
+    for (const QString& name : DistinctNames("A", (30 << 20) / 16))
+        crowded += ' ' + name + R"(="")";
+    EXPECT_THAT(withOptions(Packet({"F"}, crowded + "/>")),
+                HasText("un elemento tiene más de 500 atributos"));
+    EXPECT_EQ(Count("NM_SUSPG WHERE EST_ACTU = 'S'"), 0);
+}
+
 /// Whether the process has ended, as its parent may not have collected it yet.
 bool Ended(qint64 process)
 {

@@ -122,6 +122,7 @@ void ClientSql::Execute(const QString& sql, const Bindings& values)
 
 Table ClientSql::RunUnder(bool changesRows, const QString& sql, const Bindings& values)
 {
+    SqliteConnection::CheckLength(sql);
     Policy policy{.ChangesRows = changesRows, .RefusedFunctions = refusedFunctions_};
     Watch watch{.Rules = policy, .Abandoned = abandoned_, .Budget = budget_};
     sqlite3* handle = connection_.Handle();

@@ -24,6 +24,14 @@ constexpr int LongestValue = 16 << 20;
 /// a rounding up to 16.
 constexpr qsizetype BlockOverhead = 40;
 
+[[noreturn]] void TooBig()
+{
+    throw Exception(QString("La sentencia o uno de sus valores excede el tamaño permitido: %1 MB para una "
+                            "sentencia y %2 MB para un valor.")
+                        .arg(LongestStatement >> 20)
+                        .arg(LongestValue >> 20));
+}
+
 bool HoldsStatement(sqlite3* connection, const char* sql)
 {
     sqlite3_stmt* statement = nullptr;
@@ -172,12 +180,7 @@ void SqliteConnection::Fail() const
     case SQLITE_CONSTRAINT: throw ConstraintViolation("Hay datos repetidos o incompletos: " + detail);
     case SQLITE_AUTH: throw Exception("La sentencia no está permitida.");
     case SQLITE_BUSY: throw Exception("La base de datos está ocupada por otro proceso.");
-    case SQLITE_TOOBIG:
-        throw Exception(
-            QString("La sentencia o uno de sus valores excede el tamaño permitido: %1 MB para una "
-                    "sentencia y %2 MB para un valor.")
-                .arg(LongestStatement >> 20)
-                .arg(LongestValue >> 20));
+    case SQLITE_TOOBIG: TooBig();
     case SQLITE_NOMEM: RefuseForMemory();
     case SQLITE_FULL:
         throw Exception("El disco no tiene espacio para la base de datos o su trabajo temporal.");
@@ -185,6 +188,12 @@ void SqliteConnection::Fail() const
     case SQLITE_NOTADB: throw Exception("El archivo no es una base de datos.");
     default: throw Exception("Error de la base de datos: " + detail);
     }
+}
+
+void SqliteConnection::CheckLength(const QString& sql)
+{
+    if (sql.size() > LongestStatement)
+        TooBig();
 }
 
 SqliteStatement::SqliteStatement(SqliteConnection& connection, const QString& sql)
@@ -233,12 +242,26 @@ QList<VariantArray> SqliteStatement::Rows(const Bindings& values, qsizetype most
 
 void SqliteStatement::Bind(const Bindings& values)
 {
+    // A client may send many values for many parameters: beyond a few, each is found by its key. The first
+    // of a name stands.
+    constexpr qsizetype FewValues = 8;
+    QHash<QString, const Binding*> byName;
+    if (values.size() > FewValues)
+        for (const Binding& value : values)
+            if (const QString key = TextKey(value.Name); !byName.contains(key))
+                byName.insert(key, &value);
+    const auto valueOf = [&](const QString& name) -> const Binding* {
+        if (values.size() > FewValues)
+            return byName.value(TextKey(name));
+        const auto found =
+            std::ranges::find_if(values, [&](const Binding& value) { return SameText(value.Name, name); });
+        return found == values.end() ? nullptr : &*found;
+    };
+
     int index = 0;
     for (const QString& name : std::as_const(parameters_)) {
-        const auto found = std::ranges::find_if(values, [&](const Binding& value) {
-            return value.Name.size() == name.size() && SameText(value.Name, name);
-        });
-        if (found == values.end())
+        const Binding* found = valueOf(name);
+        if (!found)
             throw Exception(QString("Falta el valor del parámetro '%1'.").arg(name));
         if (BindValue(handle_.get(), ++index, found->Value) != SQLITE_OK)
             connection_.Fail();

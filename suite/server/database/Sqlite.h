@@ -49,6 +49,9 @@ public:
     sqlite3* Handle() const { return handle_.get(); }
     /// Raises the connection's last error.
     [[noreturn]] void Fail() const;
+    /// Raises, before any work is done on it, for a statement that no connection would take. Its UTF-8
+    /// form, which SQLite measures, is at least as long as its UTF-16 one.
+    static void CheckLength(const QString& sql);
 
 private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
