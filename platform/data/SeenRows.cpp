@@ -189,7 +189,9 @@ SeenRows SeenRows::FromText(const QString& text)
     // The numbers of the ordering columns, if any, lie between the digest and the packet.
     const QStringView rest = QStringView(text).sliced(2 * DigestSize);
     const qsizetype packet = std::max<qsizetype>(rest.indexOf(u'<'), 0);
-    QList<Column> columns = ReadPacket(rest.sliced(packet).toString()).Columns;
+    // It describes the columns alone; a row's cells would only take memory.
+    constexpr qsizetype MostMemory = qsizetype(16) << 20;
+    QList<Column> columns = ReadPacket(rest.sliced(packet).toString(), {}, MostMemory).Columns;
     QList<qsizetype> order;
     for (const QStringView number : rest.first(packet).split(u',', Qt::SkipEmptyParts)) {
         bool valid = false;

@@ -180,6 +180,8 @@ std::optional<Variant> ReadValue(QStringView text, DataType type)
 /// element's attributes with all those before it, so that an element's work grows with the square of their
 /// number.
 constexpr qsizetype MostAttributes = 500;
+/// Beside its elements, a block of Qt's list or text takes a header, and the heap rounds it up.
+constexpr qsizetype BlockOverhead = 40;
 
 char16_t Unit(QChar character)
 {
@@ -239,8 +241,8 @@ bool HasCrowdedElement(View text)
 class PacketReader {
 public:
     template <typename Source>
-    PacketReader(const Source& packet, const QList<Column>& declared)
-        : xml_(packet), declared_(declared),
+    PacketReader(const Source& packet, const QList<Column>& declared, qsizetype mostMemory)
+        : xml_(packet), declared_(declared), mostMemory_(mostMemory),
           crowded_(HasCrowdedElement(
               std::conditional_t<std::is_same_v<Source, QString>, QStringView, QByteArrayView>(packet)))
     {
@@ -317,6 +319,8 @@ private:
 
         // Bytes that a declared field takes as text must be text that the packet of that field can carry.
         const bool bytesAsText = type->Kind == DataType::Blob && TakenAsText(name);
+        Take(qsizetype(sizeof(Column) + sizeof(QString)) +
+             (attribute.size() + name.size()) * 2 * qsizetype(sizeof(QChar)) + 4 * BlockOverhead);
         columnOf_.insert(TextKey(attribute), attributes_.size());
         attributes_ << attribute;
         bytesAsText_ << bytesAsText;
@@ -352,6 +356,9 @@ private:
     {
         if (!hasFields_)
             Fail("no describe sus campos");
+        // Every row holds a cell for each field, so that an empty row may take far more than its text.
+        Take(qsizetype(sizeof(VariantArray)) + attributes_.size() * qsizetype(sizeof(Variant)) +
+             BlockOverhead);
         VariantArray row(attributes_.size(), Null);
         qsizetype expected = 0;
         // Const, so that the loop doesn't copy every attribute of every row.
@@ -365,12 +372,22 @@ private:
                                                 : ReadValue(attribute.value(), column.Type.Kind);
             if (!value && !attribute.value().isEmpty())
                 Fail("el valor del campo " + QuotedStr(column.Name) + " no es de su tipo");
+            if (value && (value->IsText() || value->Type() == Variant::Kind::Bytes))
+                Take(attribute.value().size() * qsizetype(sizeof(QChar)) + BlockOverhead);
             if (value)
                 row[index] = std::move(*value);
             expected = index + 1;
         }
         table_.Rows << std::move(row);
         xml_.skipCurrentElement();
+    }
+
+    /// Counts what the table being read takes, and refuses it before it would take more than the most.
+    void Take(qsizetype bytes)
+    {
+        memory_ += bytes;
+        if (memory_ > mostMemory_)
+            Fail(QString("ocuparía más de %1 MB de memoria").arg(mostMemory_ >> 20));
     }
 
     /// Attributes nearly always come in column order, so the one after the last is tried first.
@@ -383,7 +400,9 @@ private:
 
     QXmlStreamReader xml_;
     const QList<Column>& declared_;
+    const qsizetype mostMemory_;
     const bool crowded_;
+    qsizetype memory_ = 0;
     Table table_;
     QStringList attributes_;
     QList<bool> bytesAsText_;
@@ -433,12 +452,12 @@ QString WritePacket(const Table& table)
     return packet;
 }
 
-Table ReadPacket(const QString& packet, const QList<Column>& declared)
+Table ReadPacket(const QString& packet, const QList<Column>& declared, qsizetype mostMemory)
 {
-    return PacketReader(packet, declared).Read();
+    return PacketReader(packet, declared, mostMemory).Read();
 }
 
-Table ReadPacket(const QByteArray& packet, const QList<Column>& declared)
+Table ReadPacket(const QByteArray& packet, const QList<Column>& declared, qsizetype mostMemory)
 {
-    return PacketReader(packet, declared).Read();
+    return PacketReader(packet, declared, mostMemory).Read();
 }

@@ -276,9 +276,14 @@ TEST_F(ServerTime, ReadsAPacketAsLongAsARequestInTimeThatGrowsWithItsLength)
     };
     const QStringList many = DistinctNames("F", (30 << 20) / 48);
     // Each field was compared with all those before it, in any letter case: this took over half an hour.
+    // Now the fields are refused once they would take more memory than such a packet may.
     EXPECT_THAT(withPacket("<%__IDXHUELLA%>", QString(64, u'0') + Packet(many)),
-                HasText("Los registros de la población cambiaron"));
+                HasText("El marcador <%__IDXHUELLA%> del paquete no es válido"));
     EXPECT_THAT(withOptions(Packet(many + QStringList{"f0000000"})),
+                HasText("ocuparía más de 64 MB de memoria"));
+    EXPECT_THAT(withPacket("<%__IDXHUELLA%>", QString(64, u'0') + Packet(many.first(40'000))),
+                HasText("Los registros de la población cambiaron"));
+    EXPECT_THAT(withOptions(Packet(many.first(100'000) + QStringList{"f0000000"})),
                 HasText("el campo 'f0000000' está mal descrito"));
 
     // The stream reader compares each attribute of an element with those before it.
@@ -287,6 +292,19 @@ TEST_F(ServerTime, ReadsAPacketAsLongAsARequestInTimeThatGrowsWithItsLength)
         crowded += ' ' + name + R"(="")";
     EXPECT_THAT(withOptions(Packet({"F"}, crowded + "/>")),
                 HasText("un elemento tiene más de 500 atributos"));
+    EXPECT_EQ(Count("NM_SUSPG WHERE EST_ACTU = 'S'"), 0);
+}
+
+TEST_F(ServerTime, RefusesAPacketWhoseRowsWouldTakeMoreMemoryThanAPackageMay)
+{
+    // Each empty row holds a cell for every field: these 1.4 MB took 400 MB, and a request of 32 MB could
+    // take a hundred times the machine.
+    VariantArray package = Package();
+    package[2] = Packet(DistinctNames("F", 100), QStringList(120'000, "<ROW/>").join(QString()));
+    QString error;
+    const qint64 rise = watch.PeakRise([&] { error = CallFunction(client, "Procesar", package).Error; });
+    EXPECT_THAT(error, HasText("ocuparía más de 64 MB de memoria"));
+    EXPECT_THAT(rise, Lt(200'000));
     EXPECT_EQ(Count("NM_SUSPG WHERE EST_ACTU = 'S'"), 0);
 }
 

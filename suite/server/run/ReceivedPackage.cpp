@@ -1,5 +1,6 @@
 #include "suite/server/run/ReceivedPackage.h"
 
+#include "platform/data/XmlPacket.h"
 #include "platform/runtime/Exception.h"
 #include "platform/runtime/Text.h"
 
@@ -58,6 +59,12 @@ std::optional<SeenRows> SeenRecords(const Variant& input)
 }
 
 } // namespace
+
+Table PacketParameter(const Variant& input, const QString& name)
+{
+    constexpr qsizetype MostPacketMemory = qsizetype(64) << 20;
+    return ReadPacket(NamedParameter(input, name).AsString(), {}, MostPacketMemory);
+}
 
 Variant NamedParameter(const Variant& input, const QString& name)
 {

@@ -7,6 +7,9 @@
 
 /// The value of a parameter in the array form of a bag. Raises when the array doesn't hold it.
 Variant NamedParameter(const Variant& input, const QString& name);
+/// That parameter read as a data packet. A run's templates hold one contract each, and take a few hundred
+/// kilobytes at most; a packet that would take more than 64 MB is refused.
+Table PacketParameter(const Variant& input, const QString& name);
 
 /// A work package: the run's parameters, followed by the markers that say which part of it this is.
 /// The markers that ask for a transaction, a log cache or a progress buffer are not read: every package

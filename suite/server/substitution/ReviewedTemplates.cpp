@@ -8,7 +8,7 @@ namespace {
 
 Table ReadTemplate(const Variant& input, const ContractTable& table)
 {
-    return ReadPacket(NamedParameter(input, table.Parameter).AsString());
+    return PacketParameter(input, table.Parameter);
 }
 
 Table ReadSingleRow(const Variant& input, const ContractTable& table)

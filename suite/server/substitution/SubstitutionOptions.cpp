@@ -7,7 +7,7 @@
 
 SubstitutionOptions::SubstitutionOptions(const Variant& input)
 {
-    const Table table = ReadPacket(NamedParameter(input, "CDSPARAMS").AsString());
+    const Table table = PacketParameter(input, "CDSPARAMS");
     const NamedRow row(table, 0);
     ByContract = row["PRC_SUST"].AsInteger() == 1;
     OnlyActive = row["PER_SCNA"].AsBoolean();
