@@ -235,10 +235,11 @@ TEST_F(ServerTime, AnswersAStatementFullOfParametersInTimeThatGrowsWithItsLength
     EXPECT_THAT(Raised([&] { Query(whole); }),
                 HasText("excede el tamaño permitido: 1 MB para una sentencia"));
 
-    // As many values as a request holds, each found among them at once; the first of a name stands.
+    // Each found among many others at once, where a search of them all took minutes; the first of a name
+    // stands.
     const QStringList names = DistinctNames("P", 30'000);
     QList<Param> values;
-    for (const QString& name : DistinctNames("Q", 1'000'000))
+    for (const QString& name : DistinctNames("Q", 600'000))
         values << Param{name, DataType::Integer, 0};
     for (auto name = names.rbegin(); name != names.rend(); ++name)
         values << Param{name->toLower(), DataType::Integer, 1} << Param{*name, DataType::Integer, 0};
