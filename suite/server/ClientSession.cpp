@@ -134,7 +134,7 @@ Outcome ClientSession::ProgramLogin(const Variant& input)
         clientSql_.emplace(
             *database_, [this] { return link_.IsLost(); }, context_.StatementBudget);
     }
-    login_ = CheckLogin(*database_, input);
+    login_ = CheckLogin(*database_, context_.Sessions, input);
     context_.Runs.HandOut(login_->Session, login_->UserCode);
     Named(login_->Session);
     close.dismiss();

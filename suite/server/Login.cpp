@@ -22,25 +22,85 @@ QByteArray Digest(const QString& password)
     return QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256);
 }
 
-/// The runs file holds the last one that any server of the database handed out.
-int NewSession(SqliteConnection& database)
+} // namespace
+
+SessionNumbers::SessionNumbers(const DatabaseFiles& files, int block) : block_(block)
 {
-    sqlite3* handle = database.Handle();
-    sqlite3_busy_timeout(handle, int(SessionWait.count()));
-    const auto restore =
-        qScopeGuard([handle] { sqlite3_busy_timeout(handle, int(SqliteConnection::BusyTimeout.count())); });
-    try {
-        return database.Value("UPDATE GN_SESIO SET RMT_SESI = RMT_SESI + 1 RETURNING RMT_SESI").AsInteger();
-    } catch (const Exception&) {
-        if (sqlite3_errcode(handle) != SQLITE_BUSY)
-            throw;
+    files.Prepare();
+    SqliteConnection database = files.OpenBoth();
+    if (const std::optional<Range> first = Reserve(database, SqliteConnection::BusyTimeout))
+        ranges_.push_back(*first);
+}
+
+int SessionNumbers::Take(SqliteConnection& database)
+{
+    std::unique_lock lock(mutex_);
+    if (Left() > 0 && Left() <= block_ / 4 && !topping_) {
+        // The others go on with what is left meanwhile.
+        topping_ = true;
+        lock.unlock();
+        std::optional<Range> next;
+        {
+            const auto done = qScopeGuard([&] {
+                lock.lock();
+                topping_ = false;
+            });
+            next = Reserve(database, std::chrono::milliseconds(0));
+        }
+        if (next)
+            ranges_.push_back(*next);
+    }
+    if (Left() > 0)
+        return Next();
+
+    lock.unlock();
+    const std::optional<Range> reserved = Reserve(database, SessionWait);
+    if (!reserved)
         throw Exception(
             "El servidor no puede iniciar la sesión porque el archivo de ejecuciones está ocupado. "
             "Intente de nuevo en unos momentos.");
+    lock.lock();
+    ranges_.push_back(*reserved);
+    return Next();
+}
+
+std::optional<SessionNumbers::Range> SessionNumbers::Reserve(SqliteConnection& database,
+                                                             std::chrono::milliseconds wait) const
+{
+    // The runs file holds the last one that any server of the database reserved.
+    sqlite3* handle = database.Handle();
+    sqlite3_busy_timeout(handle, int(wait.count()));
+    const auto restore =
+        qScopeGuard([handle] { sqlite3_busy_timeout(handle, int(SqliteConnection::BusyTimeout.count())); });
+    try {
+        const int last = database
+                             .Value("UPDATE GN_SESIO SET RMT_SESI = RMT_SESI + :BLOCK RETURNING RMT_SESI",
+                                    {{"BLOCK", block_}})
+                             .AsInteger();
+        return Range{last - block_ + 1, last + 1};
+    } catch (const Exception&) {
+        if (sqlite3_errcode(handle) != SQLITE_BUSY)
+            throw;
+        return std::nullopt;
     }
 }
 
-} // namespace
+int SessionNumbers::Left() const
+{
+    int left = 0;
+    for (const auto& [first, end] : ranges_)
+        left += end - first;
+    return left;
+}
+
+int SessionNumbers::Next()
+{
+    Range& range = ranges_.front();
+    const int session = range.first++;
+    if (range.first == range.second)
+        ranges_.pop_front();
+    return session;
+}
 
 void CheckPassword(const QString& password, const Variant& request)
 {
@@ -48,7 +108,7 @@ void CheckPassword(const QString& password, const Variant& request)
         throw Exception("La contraseña no es correcta.");
 }
 
-Login CheckLogin(SqliteConnection& database, const Variant& request)
+Login CheckLogin(SqliteConnection& database, SessionNumbers& sessions, const Variant& request)
 {
     const QString user = Trim(request.At(UserPlace).AsString());
     const Variant type =
@@ -61,5 +121,5 @@ Login CheckLogin(SqliteConnection& database, const Variant& request)
         throw Exception(QString("La empresa %1 no existe.").arg(company));
 
     const QString program = Trim(request.At(ProgramPlace).AsString());
-    return {NewSession(database), company, user, type.AsString(), program};
+    return {sessions.Take(database), company, user, type.AsString(), program};
 }

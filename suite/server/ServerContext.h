@@ -1,5 +1,6 @@
 #pragma once
 
+#include "suite/server/Login.h"
 #include "suite/server/database/DatabaseFiles.h"
 #include "suite/server/run/RunRegistry.h"
 
@@ -12,4 +13,6 @@ struct ServerContext {
     /// The longest that a client's statement may run.
     const std::chrono::milliseconds StatementBudget;
     RunRegistry Runs;
+    /// Reserves the first block, before the server listens.
+    SessionNumbers Sessions{Files};
 };

@@ -133,6 +133,25 @@ TEST_F(ServerCalls, ClientSqlOnlyDeletesFromTheRunsFileAndSessionsAreNeverHanded
     EXPECT_EQ((QSet<int>{session, server.LogIn(first), server.LogIn(second)}).size(), 3);
 }
 
+TEST_F(ServerCalls, TwoServersOnOneFileAndARestartedOneNeverHandOutTheSameSession)
+{
+    TestServer other(server.DatabaseFile());
+    QList<int> sessions;
+    const auto logIns = [&] {
+        for (int login = 0; login < 3; ++login)
+            for (const TestServer* each : {&server, &other}) {
+                SDCOMConnection connection;
+                sessions.append(each->LogIn(connection));
+            }
+    };
+    logIns();
+    other.Restart();
+    logIns();
+    server.Restart();
+    logIns();
+    EXPECT_EQ(QSet<int>(sessions.cbegin(), sessions.cend()).size(), sessions.size());
+}
+
 TEST_F(ServerCalls, TheLogIsReadAndClearedBySessionEvenWhileTheDataIsLocked)
 {
     server.Execute("INSERT INTO GN_DLOGE (COD_EMPR, RMT_LOGP, RMT_THRD, TXT_ERRO)"

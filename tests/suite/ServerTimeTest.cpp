@@ -47,6 +47,9 @@ public:
     }
     Q_DISABLE_COPY_MOVE(OtherClient)
 
+    /// Whether the call has ended, without waiting for it.
+    bool Answered() const { return answer_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+
     /// What the call raised, or "(nothing raised)"; given up after the patience.
     QString Answer()
     {
@@ -154,13 +157,11 @@ TEST_F(ServerTime, LogsInWhileAnotherClientsStatementHoldsTheRunsFile)
     });
     AwaitLocked(server.RunsFile());
 
-    // The first waits for the statement's budget in the runs file at most, well within a login's patience.
-    const qint64 patience = ApplicationServer::LoginPatience.count();
+    // Each is answered while the statement still holds the file, which it does for its whole budget.
     for (int login = 0; login < 3; ++login) {
         SDCOMConnection another;
-        another.Timeout = std::chrono::milliseconds(patience - 2000);
-        EXPECT_THAT(Timed([&] { EXPECT_EQ(Raised([&] { server.LogIn(another); }), "(nothing raised)"); }),
-                    Lt(ClientSql::RunsBudget.count() + (patience - ClientSql::RunsBudget.count()) / 2));
+        EXPECT_EQ(Raised([&] { server.LogIn(another); }), "(nothing raised)");
+        EXPECT_FALSE(deleting.Answered()) << login;
         EXPECT_EQ(another.AppServer().GetRecords("DtsPTemporal", "SELECT 1", {}).Rows,
                   QList<VariantArray>{{1}});
     }
