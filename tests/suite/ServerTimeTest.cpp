@@ -221,6 +221,9 @@ QStringList DistinctNames(const QString& prefix, qsizetype count)
 
 TEST_F(ServerTime, AnswersAStatementFullOfParametersInTimeThatGrowsWithItsLength)
 {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The race checker takes minutes over requests of this size, on both sides";
+#endif
     client.Timeout = AnswerPatience;
     const auto statement = [](const QStringList& names) {
         return "SELECT 1 WHERE 1 IN (:" + names.join(", :") + ')';
@@ -299,6 +302,9 @@ TEST_F(ServerTime, ReadsAPacketAsLongAsARequestInTimeThatGrowsWithItsLength)
 
 TEST_F(ServerTime, RefusesAPacketWhoseRowsWouldTakeMoreMemoryThanAPackageMay)
 {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The sanitizer's shadow takes the memory";
+#endif
     // Each empty row holds a cell for every field: these 1.4 MB took 400 MB, and a request of 32 MB could
     // take a hundred times the machine.
     VariantArray package = Package();
