@@ -2,6 +2,10 @@
 
 #include "platform/runtime/Variant.h"
 
+/// Beside its elements, a block of Qt's list or text takes a header of 16 bytes, and the heap another 8 and
+/// a rounding up to 16. What rows take of memory is counted with it.
+inline constexpr qsizetype BlockOverhead = 40;
+
 /// The numbers travel in frames: add new types at the end. Date is for parameters only.
 enum class DataType : quint8 {
     Unknown,

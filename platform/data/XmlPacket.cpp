@@ -180,8 +180,6 @@ std::optional<Variant> ReadValue(QStringView text, DataType type)
 /// element's attributes with all those before it, so that an element's work grows with the square of their
 /// number.
 constexpr qsizetype MostAttributes = 500;
-/// Beside its elements, a block of Qt's list or text takes a header, and the heap rounds it up.
-constexpr qsizetype BlockOverhead = 40;
 
 char16_t Unit(QChar character)
 {

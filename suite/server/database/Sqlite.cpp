@@ -20,10 +20,6 @@ constexpr int WaitingSlice = 50;
 constexpr int LongestStatement = 1 << 20;
 constexpr int LongestValue = 16 << 20;
 
-/// Beside its elements, a block of Qt's list or text takes a header of 16 bytes, and the heap another 8 and
-/// a rounding up to 16.
-constexpr qsizetype BlockOverhead = 40;
-
 [[noreturn]] void TooBig()
 {
     throw Exception(QString("La sentencia o uno de sus valores excede el tamaño permitido: %1 MB para una "

@@ -5,10 +5,6 @@
 
 namespace {
 
-/// Beside its elements, a block of Qt's list or text takes a header of 16 bytes, and the heap another 8 and
-/// a rounding up to 16.
-constexpr qsizetype BlockOverhead = 40;
-
 /// What the values take of the heap: their list's block, and the block of each text, byte string and array.
 qsizetype MemoryOf(const VariantArray& values)
 {
