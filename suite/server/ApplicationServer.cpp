@@ -139,6 +139,7 @@ ApplicationServer::ApplicationServer(const QString& databaseFile, const QString&
       context_(DatabaseFiles(databaseFile), password, statementBudget),
       keepOpen_(PrepareAndOpen(context_.Files)), loginPatience_(loginPatience), replyPatience_(replyPatience)
 {
+    context_.Sessions.ReserveFirst(keepOpen_);
 }
 
 ApplicationServer::~ApplicationServer()

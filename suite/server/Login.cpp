@@ -24,11 +24,11 @@ QByteArray Digest(const QString& password)
 
 } // namespace
 
-SessionNumbers::SessionNumbers(const DatabaseFiles& files, int block) : block_(block)
+void SessionNumbers::ReserveFirst(SqliteConnection& database)
 {
-    files.Prepare();
-    SqliteConnection database = files.OpenBoth();
-    if (const std::optional<Range> first = Reserve(database, SqliteConnection::BusyTimeout))
+    const std::optional<Range> first = Reserve(database, SqliteConnection::BusyTimeout);
+    const std::lock_guard lock(mutex_);
+    if (first)
         ranges_.push_back(*first);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "suite/server/database/DatabaseFiles.h"
+#include "suite/server/database/Sqlite.h"
 
 #include <deque>
 #include <mutex>
@@ -23,9 +23,13 @@ class SessionNumbers {
 public:
     static constexpr int Block = 1000;
 
-    /// Prepares the files, and takes the first block unless another server's client holds the runs file.
-    explicit SessionNumbers(const DatabaseFiles& files, int block = Block);
+    SessionNumbers() : SessionNumbers(Block) {}
+    explicit SessionNumbers(int block) : block_(block) {}
     Q_DISABLE_COPY_MOVE(SessionNumbers)
+
+    /// While the server starts: takes the first block, unless another server's client holds the runs file
+    /// for longer than a connection waits.
+    void ReserveFirst(SqliteConnection& database);
 
     /// No other caller has it, on any server of the same database. When few are left it tries to take the
     /// next block without waiting; only when none are left it waits for the runs file, and raises if it

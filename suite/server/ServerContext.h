@@ -13,6 +13,6 @@ struct ServerContext {
     /// The longest that a client's statement may run.
     const std::chrono::milliseconds StatementBudget;
     RunRegistry Runs;
-    /// Reserves the first block, before the server listens.
-    SessionNumbers Sessions{Files};
+    /// The server reserves the first block once the files are prepared, before it accepts anyone.
+    SessionNumbers Sessions;
 };

@@ -1,4 +1,5 @@
 #include "suite/server/Login.h"
+#include "suite/server/database/DatabaseFiles.h"
 #include "tests/support/Testing.h"
 
 namespace {
@@ -6,30 +7,45 @@ namespace {
 /// Small enough that a few logins cross several blocks.
 constexpr int Block = 4;
 
+/// As a server starts on the files.
+struct Started {
+    explicit Started(const DatabaseFiles& files) : Database(PreparedAndOpen(files))
+    {
+        Sessions.ReserveFirst(Database);
+    }
+
+    static SqliteConnection PreparedAndOpen(const DatabaseFiles& files)
+    {
+        files.Prepare();
+        return files.OpenBoth();
+    }
+
+    SqliteConnection Database;
+    SessionNumbers Sessions{Block};
+};
+
 TEST(SessionNumbers, TwoServersOnOneFileAndARestartedOneNeverTakeTheSameAcrossBlocks)
 {
     const DatabaseFiles files(TestFolder() + "/nomina.db");
     QList<int> taken;
     {
-        SessionNumbers here(files, Block);
-        SessionNumbers there(files, Block);
-        SqliteConnection hereDatabase = files.OpenBoth();
-        SqliteConnection thereDatabase = files.OpenBoth();
+        Started here(files);
+        Started there(files);
         for (int login = 0; login < 3 * Block; ++login)
-            taken << here.Take(hereDatabase) << there.Take(thereDatabase);
+            taken << here.Sessions.Take(here.Database) << there.Sessions.Take(there.Database);
     }
-    SessionNumbers restarted(files, Block);
-    SqliteConnection database = files.OpenBoth();
+    Started restarted(files);
     for (int login = 0; login < 2 * Block; ++login)
-        taken << restarted.Take(database);
+        taken << restarted.Sessions.Take(restarted.Database);
     EXPECT_EQ(QSet<int>(taken.cbegin(), taken.cend()).size(), taken.size());
 }
 
 TEST(SessionNumbers, GoOnWithWhatIsLeftWhileTheRunsFileIsHeld)
 {
     const DatabaseFiles files(TestFolder() + "/nomina.db");
-    SessionNumbers sessions(files, Block);
-    SqliteConnection database = files.OpenBoth();
+    Started started(files);
+    SessionNumbers& sessions = started.Sessions;
+    SqliteConnection& database = started.Database;
     SqliteConnection holder(files.RunsFile);
 
     QList<int> taken;
